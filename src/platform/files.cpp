@@ -1,0 +1,72 @@
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace kob {
+namespace {
+
+/// A rename survives a power cut only once its folder is on the disk.
+void syncFolderOf(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+bool makePrivateFolder(const QString& path)
+{
+    return QDir().mkpath(path) &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool moveFile(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0)
+        return false;
+    syncFolderOf(to);
+    return true;
+}
+
+QString resourceFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/kob");
+}
+
+AtomicFile::AtomicFile(QString path, const QString& scratchFolder)
+    : path_(std::move(path)), draft_(scratchFolder + "/XXXXXX"), sound_(draft_.open())
+{}
+
+void AtomicFile::write(const QByteArray& bytes)
+{
+    sound_ = sound_ && draft_.write(bytes) == bytes.size();
+}
+
+bool AtomicFile::commit()
+{
+    const bool stored =
+        sound_ && draft_.flush() && ::fsync(draft_.handle()) == 0 && moveFile(draft_.fileName(), path_);
+    draft_.setAutoRemove(!stored);
+    sound_ = false;
+    return stored;
+}
+
+} // namespace kob

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTemporaryFile>
+
+#include <optional>
+
+namespace kob {
+
+[[nodiscard]] std::optional<QByteArray> readFile(const QString& path);
+
+/// Makes the folder if need be, and closes it to everybody but its owner.
+[[nodiscard]] bool makePrivateFolder(const QString& path);
+
+/// Moves a file over another of the same file system, atomically and durably.
+[[nodiscard]] bool moveFile(const QString& from, const QString& to);
+
+/// The folder of the pictures and fonts that ship with the app.
+[[nodiscard]] QString resourceFolder();
+
+/// An owner-only file that appears at its path whole or not at all, whenever the process dies.
+class AtomicFile {
+public:
+    /// Until `commit` the bytes lie in `scratchFolder`, which is on the file system of `path`.
+    AtomicFile(QString path, const QString& scratchFolder);
+
+    /// A failure is remembered and makes `commit` fail.
+    void write(const QByteArray& bytes);
+    [[nodiscard]] bool commit();
+
+private:
+    QString path_;
+    QTemporaryFile draft_;
+    bool sound_;
+};
+
+} // namespace kob

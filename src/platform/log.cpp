@@ -1,0 +1,85 @@
+#include "platform/log.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace kob {
+
+Q_LOGGING_CATEGORY(appLog, "kob", QtInfoMsg)
+
+namespace {
+
+bool isSecret(const QString& key, const QJsonValue& value)
+{
+    return key == "apikey" || key == "password" || withoutSecrets(value.toString()) != value.toString();
+}
+
+bool isContainer(const QJsonValue& value)
+{
+    return value.isObject() || value.isArray();
+}
+
+QString heading(const QJsonValue& container)
+{
+    return container.isArray() ? "list {\n" : "map {\n";
+}
+
+QString dumpEntries(const QJsonValue& container, qsizetype indent);
+
+QString dumpEntry(const QString& key, const QJsonValue& value, qsizetype indent)
+{
+    if (isSecret(key, value))
+        return {};
+    const QString start = QString(indent, ' ') + '[' + key + "] => ";
+    if (isContainer(value))
+        return start + heading(value) + dumpEntries(value, indent + key.size() + 8) +
+               QString(indent + key.size() + 6, ' ') + "}\n";
+    const QString text = value.toVariant().toString();
+    return start + (value.isString() ? '"' + text + '"' : text) + '\n';
+}
+
+QString dumpEntries(const QJsonValue& container, qsizetype indent)
+{
+    QString lines;
+    const QJsonObject map = container.toObject();
+    for (auto entry = map.begin(); entry != map.end(); ++entry)
+        lines += dumpEntry(entry.key(), entry.value(), indent);
+    const QJsonArray list = container.toArray();
+    for (qsizetype i = 0; i < list.size(); ++i)
+        lines += dumpEntry(QString::number(i + 1), list[i], indent);
+    return lines;
+}
+
+} // namespace
+
+void installLog()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(withoutSecrets(qFormatLogMessage(type, context, message))));
+    });
+}
+
+QString withoutSecrets(QString line)
+{
+    static const QRegularExpression secret(R"(((?:apikey|password)(?:=|%3D|"\s*:\s*"))[^&\s"]+)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    return line.replace(secret, "\\1***");
+}
+
+QString dump(const QJsonValue& value)
+{
+    if (isContainer(value))
+        return heading(value) + dumpEntries(value, 2) + "}\n\n";
+    return "  " + withoutSecrets(value.toVariant().toString()) + "\n\n";
+}
+
+void print_r(const QJsonValue& value)
+{
+    qCDebug(appLog).noquote() << dump(value);
+}
+
+} // namespace kob

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/host_channel.h"
+#include "platform/settings.h"
+#include "state/dates.h"
+#include "state/downloader.h"
+#include "state/local_database.h"
+#include "state/login_record.h"
+#include "state/refresh_lists.h"
+#include "state/server_address.h"
+#include "state/server_stores.h"
+
+#include <QHash>
+
+namespace kob {
+
+/// Everything app-wide that needs no screen. Start-up builds one and hands it down.
+struct Context {
+    /// Opens the data folder of `chosen`; see DocumentsFolder for `key`. Throws StartupError.
+    Context(Settings chosen, Clock& time, const QByteArray& key = {});
+
+    [[nodiscard]] const Device& device() const { return settings.device; }
+    [[nodiscard]] DateRecord now() const { return DateRecord::of(clock.wallTime()); }
+    [[nodiscard]] QUrl url(const QString& path, const Query& query = {}) const
+    {
+        return serverUrl(settings.link, path, query);
+    }
+
+    const Settings settings;
+    Clock& clock;
+    const DocumentsFolder documents;
+    const LocalDatabase database;
+    Network network;
+    Downloader downloader;
+    HostChannel host;
+
+    LoginRecord dati_login;
+    ServerStores stores;
+    RefreshLists views;
+    /// The progress in percent of each document that is being fetched, by `Fileshare_id`.
+    QHash<QString, int> in_download;
+
+    /// The language of the shared experiences, and that of the manager's tools and the books.
+    QString lingua_files = "EN";
+    QString lingua_files2 = "EN";
+};
+
+} // namespace kob

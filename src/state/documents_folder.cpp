@@ -1,0 +1,94 @@
+#include "state/documents_folder.h"
+
+#include "platform/startup_error.h"
+#include "state/json.h"
+
+#include <QDir>
+
+namespace kob {
+
+DocumentsFolder::DocumentsFolder(const QString& dataFolder, const QByteArray& key)
+    : folder_(dataFolder + "/documents"), scratch_(dataFolder + "/scratch"), lock_(dataFolder + "/lock")
+{
+    if (!makePrivateFolder(folder_))
+        throw StartupError("cannot use the documents folder " + folder_);
+
+    // Two apps on one folder would hand out the same record numbers and send every record twice.
+    lock_.setStaleLockTime(0);
+    if (!lock_.tryLock() && lock_.error() == QLockFile::LockFailedError)
+        throw StartupError("the data folder " + dataFolder + " is in use by another process");
+
+    // Whatever lies here was half written when an earlier run ended.
+    QDir(scratch_).removeRecursively();
+    if (!makePrivateFolder(scratch_))
+        throw StartupError("cannot use the folder " + scratch_);
+
+    secrets_.emplace(key.isEmpty() ? keyFromFile(keyFile(dataFolder)) : key);
+}
+
+QByteArray DocumentsFolder::keyFromFile(const QString& path) const
+{
+    if (const auto stored = readFile(path); stored && SecretBox::isKey(*stored))
+        return *stored;
+    const QByteArray key = SecretBox::newKey();
+    AtomicFile file(path, scratch_);
+    file.write(key);
+    if (!file.commit())
+        throw StartupError("cannot write the key file " + path);
+    return key;
+}
+
+QString DocumentsFolder::path(const FileName& name) const
+{
+    return name.isEmpty() ? QString() : folder_ + '/' + name.text();
+}
+
+bool DocumentsFolder::contains(const FileName& name) const
+{
+    return QFileInfo::exists(path(name));
+}
+
+std::optional<QByteArray> DocumentsFolder::read(const FileName& name) const
+{
+    return readFile(path(name));
+}
+
+std::optional<QJsonObject> DocumentsFolder::readObject(const FileName& name) const
+{
+    return decodeObject(read(name).value_or(""));
+}
+
+bool DocumentsFolder::write(const FileName& name, const QByteArray& bytes) const
+{
+    AtomicFile file(path(name), scratch_);
+    file.write(bytes);
+    return file.commit();
+}
+
+std::shared_ptr<AtomicFile> DocumentsFolder::startWriting(const FileName& name) const
+{
+    return std::make_shared<AtomicFile>(path(name), scratch_);
+}
+
+bool DocumentsFolder::writeProtected(const FileName& name, const QByteArray& bytes) const
+{
+    return write(name, secrets_->seal(bytes));
+}
+
+std::optional<QByteArray> DocumentsFolder::readProtected(const FileName& name) const
+{
+    return secrets_->open(read(name).value_or(""));
+}
+
+bool DocumentsFolder::rename(const FileName& from, const FileName& to) const
+{
+    return moveFile(path(from), path(to));
+}
+
+void DocumentsFolder::remove(const FileName& name) const
+{
+    if (!name.isEmpty())
+        QFile::remove(path(name));
+}
+
+} // namespace kob

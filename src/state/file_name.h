@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+namespace kob {
+
+/// The name of a file in the documents folder. However it was made, it stays inside that folder and
+/// fits the file system. An empty name stands for no file.
+class FileName {
+public:
+    FileName() = default;
+
+    /// A name that comes, whole or in part, from a server record, a user's text or the host. An ordinary
+    /// name stays as it is; none can stand for one of the app's own files. Applied to its own result
+    /// it changes nothing, so such a name may be stored and read back.
+    [[nodiscard]] static FileName outside(const QString& name);
+    /// One of the app's own files: the database, the login, a cache or an upload payload.
+    [[nodiscard]] static FileName own(const QString& name);
+
+    [[nodiscard]] const QString& text() const { return text_; }
+    [[nodiscard]] bool isEmpty() const { return text_.isEmpty(); }
+
+    bool operator==(const FileName&) const = default;
+
+private:
+    explicit FileName(QString text) : text_(std::move(text)) {}
+
+    QString text_;
+};
+
+/// What follows the last "/" of a server path.
+[[nodiscard]] QString getFileFromUrl(const QString& path);
+/// What follows the last "." of a name or path; "" without one.
+[[nodiscard]] QString getExtFromUrl(const QString& path);
+
+/// The name under which the picture at a server path is kept.
+[[nodiscard]] inline FileName cachedPictureName(const QString& serverPath)
+{
+    return FileName::outside(getFileFromUrl(serverPath));
+}
+
+} // namespace kob

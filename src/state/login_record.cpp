@@ -1,0 +1,134 @@
+#include "state/login_record.h"
+
+#include "platform/log.h"
+#include "state/json.h"
+
+namespace kob {
+namespace {
+
+constexpr auto kUserBlock = "autenticazione";
+constexpr const char* kProfileKeys[] = {
+    "Referente_hse_score",    "Referente_cognome", "Referente_nome", "Referente_mansione",
+    "Referente_news_counter", "Referente_livello", "Aree",           "Cantieri",
+    "Categorie_meeting",
+};
+
+FileName loginFile()
+{
+    return FileName::own("login.json");
+}
+
+} // namespace
+
+LoginRecord::LoginRecord(const DocumentsFolder& documents) : documents_(documents)
+{
+    adopt(decodeObject(documents_.readProtected(loginFile()).value_or("")).value_or(QJsonObject()));
+}
+
+QString LoginRecord::apikey() const
+{
+    return textOf(user_["apikey"]);
+}
+
+QString LoginRecord::name() const
+{
+    return textOf(user_["Referente_nome"]);
+}
+
+QString LoginRecord::surname() const
+{
+    return textOf(user_["Referente_cognome"]);
+}
+
+QString LoginRecord::job() const
+{
+    return textOf(user_["Referente_mansione"]);
+}
+
+double LoginRecord::level() const
+{
+    return numberOf(user_["Referente_livello"]).value_or(0);
+}
+
+double LoginRecord::hseScore() const
+{
+    return numberOf(user_["Referente_hse_score"]).value_or(0);
+}
+
+double LoginRecord::newsCount() const
+{
+    return numberOf(user_["Referente_news_counter"]).value_or(0);
+}
+
+bool LoginRecord::hasArea(Area area) const
+{
+    return user_["Aree"].toArray().contains(QString::number(static_cast<int>(area)));
+}
+
+QStringList LoginRecord::siteIds() const
+{
+    return textsOf(user_["Cantieri"]);
+}
+
+QStringList LoginRecord::meetingCategoryIds() const
+{
+    return textsOf(user_["Categorie_meeting"]);
+}
+
+bool LoginRecord::owns(const QJsonObject& answer) const
+{
+    const QJsonObject user = firstOf(answer[kUserBlock]);
+    return isLoggedIn() && user.contains("Referente_id") && user["Referente_id"] == userId();
+}
+
+bool LoginRecord::logIn(const QByteArray& answer)
+{
+    const QJsonObject record = decodeObject(answer).value_or(QJsonObject());
+    if (textOf(firstOf(record[kUserBlock]).value("apikey")).isEmpty())
+        return false;
+    session_.cancel();
+    store(answer);
+    adopt(record);
+    return true;
+}
+
+bool LoginRecord::mergeProfile(const QJsonObject& answer)
+{
+    const QJsonObject profile = firstOf(answer[kUserBlock]);
+    if (!isLoggedIn() || profile.isEmpty())
+        return false;
+
+    QJsonObject user = user_;
+    for (const char* key : kProfileKeys)
+        user.insert(key, profile[key]); // Inserting a missing value removes the key.
+    if (user != user_) {
+        QJsonArray block = record_.value(kUserBlock).toArray();
+        block.replace(0, user);
+        record_.insert(kUserBlock, block);
+        user_ = user;
+        store(encode(record_));
+    }
+    return true;
+}
+
+void LoginRecord::logOut()
+{
+    session_.cancel();
+    adopt({});
+    documents_.remove(loginFile());
+}
+
+void LoginRecord::adopt(const QJsonObject& record)
+{
+    record_ = record;
+    user_ = firstOf(record[kUserBlock]);
+}
+
+void LoginRecord::store(const QByteArray& text) const
+{
+    // The user can work on regardless, and at worst logs in again at the next start.
+    if (!documents_.writeProtected(loginFile(), text))
+        qCWarning(appLog) << "The login could not be stored";
+}
+
+} // namespace kob
