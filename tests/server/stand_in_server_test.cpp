@@ -1,0 +1,253 @@
+#include "server/stand_in_server.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace kob::server {
+namespace {
+
+const QString kSites = "/API/v1.4/cantieri/";
+const QString kInspections = "/API/v1.4/inspection/";
+const QString kMeetings = "/API/v1.4/meeting/";
+
+const QByteArray kNewInspection = R"({
+    "testata": [{"Checklist_app_id": 1000, "Cantiere_id": "1", "Checklist_pk": "Pier 9"}],
+    "righe": [{"Checklist_app_id": 1000, "Checklist_v_id": "101", "Checklist_app_foto": "answer.jpg"}],
+    "azioni": [{"Checklist_a_app_id": 1, "Checklist_a_stato": "O", "Checklist_app_foto": "action.jpg"}]})";
+const QByteArray kNewMeeting = R"({
+    "testata": [{"Appello_app_id": 1000, "Appello_foto": "crew.jpg"}], "righe": [{"Appello_app_id": 1000}]})";
+
+QByteArray toJson(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+QString encoded(const QString& value)
+{
+    return QUrl::toPercentEncoding(value);
+}
+
+class StandInServerTest : public testing::Test {
+protected:
+    QNetworkRequest requestFor(const QString& target) const
+    {
+        QSslConfiguration tls;
+        tls.setCaCertificates(QSslCertificate::fromPath(server->certificatePath()));
+        QNetworkRequest request(server->url().toString() + target);
+        request.setSslConfiguration(tls);
+        return request;
+    }
+
+    /// The body, or nothing after an error of any kind.
+    static std::optional<QByteArray> finish(QNetworkReply* reply)
+    {
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        return reply->error() == QNetworkReply::NoError ? std::optional(reply->readAll()) : std::nullopt;
+    }
+
+    static QJsonValue jsonOf(QNetworkReply* reply)
+    {
+        return QJsonDocument::fromJson(finish(reply).value_or("")).object();
+    }
+
+    std::optional<QByteArray> get(const QString& target) { return finish(network.get(requestFor(target))); }
+
+    QJsonValue post(const QString& target)
+    {
+        QNetworkRequest request = requestFor(target);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        return jsonOf(network.post(request, QByteArray()));
+    }
+
+    QJsonValue logIn(const Login& login)
+    {
+        return post("/API/v1.4/login/?username=" + encoded(login.username) +
+                    "&password=" + encoded(login.password));
+    }
+
+    QJsonValue read(const QString& path) { return post(path + "?apikey=" + encoded(apikey)); }
+
+    /// Gives the `ResponseCode`. Each photo's bytes are the name of its part.
+    QString upload(const QString& path, const QByteArray& record, const QStringList& photos = {})
+    {
+        const QJsonObject sender{
+            {"apikey", apikey}, {"App_unique_id", "1700000000"}, {"Device_imei", device}};
+        QHttpMultiPart body(QHttpMultiPart::FormDataType);
+        const auto add = [&](const QString& name, const QByteArray& bytes) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QString(R"(form-data; name="%1"; filename="%1.bin")").arg(name));
+            part.setBody(bytes);
+            body.append(part);
+        };
+        for (const QString& name : photos)
+            add(name, name.toUtf8());
+        add("dati", R"({"autenticazione": [)" + toJson(sender) + R"(], "records": [)" + record + "]}");
+        return jsonOf(network.post(requestFor(path), &body))["ResponseCode"].toString();
+    }
+
+    qsizetype count(List list) const { return server->list(list).value("records").toArray().size(); }
+
+    QTemporaryDir folder;
+    std::optional<StandInServer> server{std::in_place, folder.path()};
+    QNetworkAccessManager network;
+    QString apikey = server->loginAnswer(kManager.username).value("autenticazione")[0]["apikey"].toString();
+    QString device = "phone";
+};
+
+TEST_F(StandInServerTest, OnlyTheKeyOfALoginThatStillHoldsIsServed)
+{
+    EXPECT_EQ(logIn({kForeman.username, kManager.password})["ResponseCode"], "404");
+    apikey = logIn(kForeman)["autenticazione"][0]["apikey"].toString();
+    const QJsonObject profile = read(kSites)["autenticazione"][0].toObject();
+    EXPECT_EQ(profile["Referente_nome"], "Tom");
+    EXPECT_FALSE(profile.contains("password") || profile.contains("apikey"));
+    EXPECT_TRUE(get("/news/?apikey=" + encoded(apikey)));
+
+    server->revokeLogin(kForeman.username);
+    for (const QString& refused : {QString(apikey), QString()}) {
+        apikey = refused;
+        EXPECT_EQ(read(kSites)["ResponseCode"], "401");
+        EXPECT_EQ(upload(kMeetings + "create.php", kNewMeeting), "401");
+        EXPECT_FALSE(get("/news/?apikey=" + encoded(apikey)));
+    }
+
+    apikey = logIn(kForeman)["autenticazione"][0]["apikey"].toString();
+    EXPECT_TRUE(read(kSites)["cantieri"].isArray());
+}
+
+TEST_F(StandInServerTest, UploadsComeBackWithTheirPhotosAfterARestart)
+{
+    ASSERT_EQ(upload(kInspections + "create.php", kNewInspection, {"fotoriga101", "fotoaction1"}), "200");
+    ASSERT_EQ(upload(kMeetings + "create.php", kNewMeeting, {"foto"}), "200");
+    EXPECT_THAT(server->requests(kInspections).at(0).parts,
+                testing::ElementsAre(testing::Field(&Part::name, "fotoriga101"),
+                                     testing::Field(&Part::name, "fotoaction1"),
+                                     testing::Field(&Part::name, "dati")));
+    server.emplace(folder.path());
+
+    const QJsonValue inspection = read(kInspections + "read.php")["records"][0];
+    EXPECT_EQ(inspection["testata"][0]["Checklist_pk"], "Pier 9");
+    EXPECT_EQ(inspection["righe"][0]["Checklist_id"], "513");
+    EXPECT_EQ(get(inspection["righe"][0]["Checklist_r_foto"].toString()), "fotoriga101");
+    EXPECT_EQ(get(inspection["azioni"][0]["Checklist_a_foto"].toString()), "fotoaction1");
+    const QJsonValue meeting = read(kMeetings + "read.php")["records"][0];
+    EXPECT_EQ(get(meeting["testata"][0]["Appello_foto"].toString()), "foto");
+    EXPECT_FALSE((toJson(inspection.toObject()) + toJson(meeting.toObject())).contains("_app_"));
+}
+
+TEST_F(StandInServerTest, AnUpdateChangesOnlyWhatItNames)
+{
+    const QJsonValue before = read(kInspections + "read.php")["records"];
+    QJsonObject action = before[0]["azioni"][1].toObject();
+    const QString actionId = action["Checklist_a_id"].toString();
+    action["Checklist_a_app_id"] = actionId;
+    action["Checklist_a_stato"] = "C";
+    const QJsonObject edits{{"azioni", QJsonArray{action}}, {"righe", QJsonArray{before[0]["righe"][0]}}};
+
+    ASSERT_EQ(upload(kInspections + "update.php", toJson(edits), {"fotoaction" + actionId, "fotoriga201"}),
+              "200");
+
+    const QJsonValue after = read(kInspections + "read.php")["records"];
+    EXPECT_EQ(after[0]["azioni"][1]["Checklist_a_stato"], "C");
+    EXPECT_EQ(get(after[0]["azioni"][1]["Checklist_a_foto"].toString()), "fotoaction" + actionId.toUtf8());
+    EXPECT_EQ(get(after[0]["righe"][0]["Checklist_r_foto"].toString()), "fotoriga201");
+    EXPECT_EQ(after[0]["azioni"][0], before[0]["azioni"][0]);
+    for (qsizetype other = 1; other < count(List::Inspections); ++other)
+        EXPECT_EQ(after[other], before[other]);
+}
+
+TEST_F(StandInServerTest, ARecordIsStoredOncePerDeviceHoweverOftenItIsSent)
+{
+    const QString create = kMeetings + "create.php";
+    const qsizetype before = count(List::Meetings);
+
+    server->fail(create, Fault::cutShort());
+    EXPECT_EQ(upload(create, kNewMeeting), "");
+    EXPECT_EQ(count(List::Meetings), before);
+
+    server->fail(create, Fault::loseAnswer());
+    EXPECT_EQ(upload(create, kNewMeeting), "");
+    EXPECT_EQ(count(List::Meetings), before + 1);
+
+    server->heal();
+    EXPECT_EQ(upload(create, kNewMeeting), "200");
+    EXPECT_EQ(upload(create, "{}"), "400");
+    EXPECT_EQ(count(List::Meetings), before + 1);
+
+    device = "tablet";
+    EXPECT_EQ(upload(create, kNewMeeting), "200");
+    EXPECT_EQ(count(List::Meetings), before + 2);
+}
+
+TEST_F(StandInServerTest, AStalledAnswerEndsWhenHealedAndBreaksWhenTheNetworkGoes)
+{
+    server->putFile("/plan.pdf", "first, second");
+    const auto stalledDownload = [&](const Fault& fault) {
+        server->clearRequests();
+        server->fail("/plan", fault);
+        QNetworkReply* reply = network.get(requestFor("/plan.pdf"));
+        while (server->requests().empty())
+            QCoreApplication::processEvents();
+        return reply;
+    };
+
+    for (const Fault& fault : {Fault::stall(), Fault::stallHalfway()}) {
+        QNetworkReply* released = stalledDownload(fault);
+        EXPECT_TRUE(get("/privacy/"));
+        EXPECT_FALSE(released->isFinished());
+        server->heal();
+        EXPECT_EQ(finish(released), "first, second");
+
+        QNetworkReply* broken = stalledDownload(fault);
+        server->stop();
+        EXPECT_FALSE(finish(broken));
+        EXPECT_FALSE(get("/privacy/"));
+        server->start();
+    }
+}
+
+TEST_F(StandInServerTest, ServesEveryPathThatTheSampleDataNames)
+{
+    QByteArray answers;
+    for (const QString& path : {kInspections + "read.php", kMeetings + "read.php"})
+        answers += toJson(read(path).toObject());
+    const QJsonValue files = read("/API/v1.4/fileshare/read.php");
+    answers += toJson(files.toObject());
+    for (const QJsonValue book : post("/API/v1.4/libri/read.php")["libri"].toArray())
+        answers +=
+            toJson(post("/API/v1.4/libri/read-full.php?libroid=" + book["Libro_id"].toString()).toObject());
+    EXPECT_TRUE(answers.contains("Riga_foto"));
+
+    QSet<QString> paths{"/signup/", "/privacy/"};
+    for (const auto& match : QRegularExpression(R"re(: "(/[^"]+)")re").globalMatch(answers))
+        paths.insert(match.captured(1));
+    for (const QString& path : paths)
+        EXPECT_TRUE(get(path)) << path.toStdString();
+    for (const QJsonValue file : files["records"].toArray()) {
+        EXPECT_EQ(get(file["Fileshare_percorso"].toString()).value_or("").size(),
+                  file["Fileshare_dimensione"].toString().toLongLong());
+    }
+}
+
+TEST_F(StandInServerTest, NoPathLeadsOutOfTheServedFiles)
+{
+    server->putFile("/plan.pdf", "plan");
+    for (const char* path : {"/..%2Fkey.pem", "/files%2F..%2F..%2Flists/users.json", "/key.pem", "/files"})
+        EXPECT_FALSE(get(path)) << path;
+}
+
+} // namespace
+} // namespace kob::server

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kob::server {
+
+/// One part of a multipart/form-data body.
+struct Part {
+    QString name;
+    QString fileName;
+    QString contentType;
+    QByteArray bytes;
+};
+
+/// A request as it arrived.
+struct Request {
+    QString method;
+    QString target;                 ///< Path and query as sent, still percent-encoded.
+    QString path;                   ///< Decoded.
+    QMap<QString, QString> query;   ///< Decoded; a bare "+" is a blank, as on any web server.
+    QMap<QString, QString> headers; ///< Names in lower case.
+    QByteArray body;                ///< Empty when the body is multipart.
+    std::vector<Part> parts;        ///< In their order on the wire.
+
+    /// The first part of that name, or null.
+    [[nodiscard]] const Part* part(const QString& name) const;
+};
+
+inline constexpr int kHttpOk = 200;
+inline constexpr int kHttpUnauthorized = 401;
+inline constexpr int kHttpNotFound = 404;
+
+struct Response {
+    /// Interrupts the body once `after` bytes are sent. `resume` may block; when it is empty or
+    /// gives false, the connection is dropped.
+    struct Interruption {
+        qsizetype after = 0;
+        std::function<bool()> resume;
+    };
+
+    int status = kHttpOk;
+    QByteArray contentType = "application/json";
+    QByteArray body;
+    std::optional<Interruption> interruption;
+
+    [[nodiscard]] static Response json(const QJsonObject& object);
+    /// The API's way to report an outcome: `{"ResponseCode": code}` under HTTP status 200.
+    [[nodiscard]] static Response code(const QString& code);
+};
+
+/// The values of `ResponseCode`.
+namespace codes {
+inline const QString kAccepted = "200";
+inline const QString kMalformed = "400";
+inline const QString kUnknownKey = "401";
+inline const QString kWrongLogin = "404";
+inline const QString kServerError = "500";
+} // namespace codes
+
+} // namespace kob::server

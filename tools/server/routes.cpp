@@ -1,0 +1,136 @@
+#include "server/routes.h"
+
+#include "server/accounts.h"
+#include "server/uploads.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <array>
+
+namespace kob::server {
+
+namespace {
+
+const QString kApiRoot = "/API/v1.4";
+const QString kNewsPage = "/news/index.html";
+
+Response logIn(Store& store, const Request& request)
+{
+    const auto user = findUser(store, "username", request.query["username"]);
+    if (!user || user->value("password") != request.query["password"])
+        return Response::code(codes::kWrongLogin);
+    return Response::json(loginAnswerFor(*user));
+}
+
+template <List list>
+Response readList(Store& store, const Request& request)
+{
+    const auto user = findUser(store, "apikey", request.query["apikey"]);
+    if (!user)
+        return Response::code(codes::kUnknownKey);
+    QJsonObject answer = store.list(list);
+    answer["autenticazione"] = profileBlock(*user);
+    return Response::json(answer);
+}
+
+Response readBookList(Store& store, const Request&)
+{
+    QJsonObject answer = store.list(List::Books);
+    QJsonArray books = answer.value("libri").toArray();
+    for (QJsonValueRef entry : books) {
+        QJsonObject book = entry.toObject();
+        book.remove("Capitoli");
+        entry = book;
+    }
+    answer["libri"] = books;
+    return Response::json(answer);
+}
+
+Response readBook(Store& store, const Request& request)
+{
+    for (const QJsonValue book : store.list(List::Books).value("libri").toArray()) {
+        if (book["Libro_id"].toVariant().toString() == request.query["libroid"])
+            return Response::json({{"libri", QJsonArray{book}}});
+    }
+    // Not "404", which would log the user out.
+    return Response::code(codes::kMalformed);
+}
+
+template <bool (*take)(Store&, const Upload&)>
+Response receive(Store& store, const Request& request)
+{
+    const Part* part = request.part("dati");
+    const QJsonDocument payload = QJsonDocument::fromJson(part ? part->bytes : QByteArray());
+    if (!payload.isObject())
+        return Response::code(codes::kMalformed);
+
+    const Upload upload{request, payload["autenticazione"][0].toObject(), payload["records"][0].toObject()};
+    if (!findUser(store, "apikey", upload.sender["apikey"].toString()))
+        return Response::code(codes::kUnknownKey);
+    return Response::code(take(store, upload) ? codes::kAccepted : codes::kMalformed);
+}
+
+struct Route {
+    const char* path;
+    Response (*answer)(Store&, const Request&);
+};
+
+constexpr std::array kApi{
+    Route{"/login/", logIn},
+    Route{"/cantieri/", readList<List::Sites>},
+    Route{"/fileshare/read.php", readList<List::Files>},
+    Route{"/inspection/read.php", readList<List::Inspections>},
+    Route{"/inspection/read-voci.php", readList<List::Catalogue>},
+    Route{"/meeting/read.php", readList<List::Meetings>},
+    Route{"/libri/read.php", readBookList},
+    Route{"/libri/read-full.php", readBook},
+    Route{"/inspection/create.php", receive<createInspection>},
+    Route{"/inspection/update.php", receive<updateInspection>},
+    Route{"/meeting/create.php", receive<createMeeting>},
+};
+
+QByteArray contentTypeOf(const QString& path)
+{
+    static const QMap<QString, QByteArray> kTypes{
+        {"html", "text/html; charset=utf-8"},
+        {"css", "text/css"},
+        {"csv", "text/csv"},
+        {"jpg", "image/jpeg"},
+        {"png", "image/png"},
+        {"mp4", "video/mp4"},
+        {"pdf", "application/pdf"},
+        {"ttf", "font/ttf"},
+    };
+    return kTypes.value(QFileInfo(path).suffix(), "application/octet-stream");
+}
+
+Response errorPage(int status, const QByteArray& message)
+{
+    return {.status = status, .contentType = "text/html", .body = "<h1>" + message + "</h1>"};
+}
+
+Response serveFile(Store& store, const Request& request)
+{
+    const QString path = request.path.endsWith('/') ? request.path + "index.html" : request.path;
+    if (path == kNewsPage && !findUser(store, "apikey", request.query["apikey"]))
+        return errorPage(kHttpUnauthorized, "Please log in again");
+    if (const auto bytes = store.file(path))
+        return {.contentType = contentTypeOf(path), .body = *bytes};
+    return errorPage(kHttpNotFound, "Not found");
+}
+
+} // namespace
+
+Response respond(Store& store, const Request& request)
+{
+    if (request.method != "POST")
+        return serveFile(store, request);
+    for (const Route& route : kApi) {
+        if (request.path == kApiRoot + route.path)
+            return route.answer(store, request);
+    }
+    return errorPage(kHttpNotFound, "Not found");
+}
+
+} // namespace kob::server

@@ -1,0 +1,91 @@
+#include "server/saboteur.h"
+
+#include <algorithm>
+
+namespace kob::server {
+
+namespace {
+
+Response interruptedHalfway(std::function<bool()> resume, Response response)
+{
+    response.interruption = {.after = response.body.size() / 2, .resume = std::move(resume)};
+    return response;
+}
+
+// The headers still go out: a client that gets no byte at all silently repeats its request.
+Response lost(Response response)
+{
+    response.interruption = Response::Interruption{.after = 0};
+    return response;
+}
+
+} // namespace
+
+void Saboteur::add(const QString& pathPrefix, Fault fault)
+{
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(rules_, [&](const RulePtr& rule) { return rule->pathPrefix == pathPrefix; });
+    rules_.insert(rules_.begin(), std::make_shared<const Rule>(Rule{pathPrefix, std::move(fault)}));
+    changed_.notify_all();
+}
+
+void Saboteur::heal(const QString& pathPrefix)
+{
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(rules_, [&](const RulePtr& rule) { return rule->pathPrefix.startsWith(pathPrefix); });
+    changed_.notify_all();
+}
+
+void Saboteur::goOffline()
+{
+    const std::scoped_lock lock(mutex_);
+    offline_ = true;
+    changed_.notify_all();
+}
+
+void Saboteur::goOnline()
+{
+    const std::scoped_lock lock(mutex_);
+    offline_ = false;
+}
+
+Saboteur::Plan Saboteur::planFor(const Request& request)
+{
+    const RulePtr rule = match(request.path);
+    if (!rule)
+        return {};
+
+    const auto healed = [this, rule] { return waitUntilHealed(rule); };
+    switch (rule->fault.kind) {
+    case Fault::Kind::Answer:
+        break;
+    case Fault::Kind::Stall:
+        return {.deliver = [healed](const Response& answer) { return healed() ? answer : lost(answer); }};
+    case Fault::Kind::StallHalfway:
+        return {.deliver = std::bind_front(interruptedHalfway, healed)};
+    case Fault::Kind::CutShort:
+        return {.substitute =
+                    request.parts.empty() ? std::nullopt : std::optional(Response::code(codes::kServerError)),
+                .deliver = std::bind_front(interruptedHalfway, nullptr)};
+    case Fault::Kind::LoseAnswer:
+        return {.deliver = lost};
+    }
+    return {.substitute = rule->fault.response};
+}
+
+Saboteur::RulePtr Saboteur::match(const QString& path)
+{
+    const std::scoped_lock lock(mutex_);
+    const auto found =
+        std::ranges::find_if(rules_, [&](const RulePtr& rule) { return path.startsWith(rule->pathPrefix); });
+    return found == rules_.end() ? nullptr : *found;
+}
+
+bool Saboteur::waitUntilHealed(const RulePtr& rule)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return offline_ || std::ranges::count(rules_, rule) == 0; });
+    return !offline_;
+}
+
+} // namespace kob::server
