@@ -242,10 +242,11 @@ TEST_F(StandInServerTest, ServesEveryPathThatTheSampleDataNames)
     }
 }
 
-TEST_F(StandInServerTest, NoPathLeadsOutOfTheServedFiles)
+TEST_F(StandInServerTest, NoPathLeadsOutOfTheServedFilesOrAroundTheKeyCheck)
 {
     server->putFile("/plan.pdf", "plan");
-    for (const char* path : {"/..%2Fkey.pem", "/files%2F..%2F..%2Flists/users.json", "/key.pem", "/files"})
+    for (const char* path :
+         {"/..%2Fkey.pem", "/files%2F..%2F..%2Flists/users.json", "/key.pem", "/files", "/news//"})
         EXPECT_FALSE(get(path)) << path;
 }
 

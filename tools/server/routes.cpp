@@ -3,7 +3,7 @@
 #include "server/accounts.h"
 #include "server/uploads.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QJsonDocument>
 
 #include <array>
@@ -112,7 +112,8 @@ Response errorPage(int status, const QByteArray& message)
 
 Response serveFile(Store& store, const Request& request)
 {
-    const QString path = request.path.endsWith('/') ? request.path + "index.html" : request.path;
+    const QString path =
+        QDir::cleanPath(request.path.endsWith('/') ? request.path + "index.html" : request.path);
     if (path == kNewsPage && !findUser(store, "apikey", request.query["apikey"]))
         return errorPage(kHttpUnauthorized, "Please log in again");
     if (const auto bytes = store.file(path))
