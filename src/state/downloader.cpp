@@ -17,45 +17,48 @@ Downloader::Downloader(Network& network, const DocumentsFolder& documents, QStri
 
 void Downloader::fetch(const Owner& owner, Request request)
 {
-    auto download = std::ranges::find(downloads_, request.name, &Download::name);
-    if (download == downloads_.end()) {
-        download = downloads_.emplace(downloads_.end());
-        download->serverPath = request.serverPath;
-        download->name = request.name;
+    Download& download = downloads_[request.name.text()];
+    if (!download.running) {
+        download.serverPath = request.serverPath;
+        download.name = request.name;
+        (request.priority == Priority::OnScreen ? onScreen_ : background_).emplace_back(download);
     }
-    download->priority = std::max(download->priority, request.priority);
-    download->progressed.connect(owner, std::move(request.onProgress));
-    download->ended.connect(owner, std::move(request.onOutcome));
+    download.progressed.connect(owner, std::move(request.onProgress));
+    download.ended.connect(owner, std::move(request.onOutcome));
     startWaiting();
 }
 
-void Downloader::abandon(const FileName& name)
+void Downloader::abandon(const std::vector<FileName>& names)
 {
-    downloads_.remove_if([&name](const Download& download) { return download.name == name; });
+    for (const FileName& name : names)
+        if (const auto gone = downloads_.extract(name.text()); gone && gone.mapped().running)
+            --running_;
     startWaiting();
 }
 
 void Downloader::startWaiting()
 {
-    auto running = std::ranges::count_if(downloads_, &Download::running);
-    for (const auto& [priority, limit] :
-         {std::pair(Priority::OnScreen, kMostAtOnce), std::pair(Priority::Background, kMostInBackground)})
-        for (Download& download : downloads_)
-            if (running < limit && !download.running && download.priority == priority) {
-                start(download);
-                ++running;
-            }
+    startFrom(onScreen_, kMostAtOnce);
+    startFrom(background_, kMostInBackground);
+}
+
+void Downloader::startFrom(Line& line, int mostRunning)
+{
+    for (; running_ < mostRunning && !line.empty(); line.pop_front())
+        if (Download* next = line.front().get(); next && !next->running)
+            start(*next);
 }
 
 void Downloader::start(Download& download)
 {
     download.running = true;
+    ++running_;
     network_.download(
         serverUrl(link_, download.serverPath), documents_.startWriting(download.name), download,
         [&download](qint64 transferred, qint64 estimated) { download.progressed(transferred, estimated); },
         [this, &download](bool succeeded) {
             const Signal<bool> ended = download.ended;
-            abandon(FileName(download.name));
+            abandon(download.name);
             ended(succeeded);
         });
 }

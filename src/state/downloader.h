@@ -3,6 +3,8 @@
 #include "platform/network.h"
 #include "state/documents_folder.h"
 
+#include <deque>
+
 namespace kob {
 
 /// Fetches pictures and documents from the server into the documents folder.
@@ -27,25 +29,33 @@ public:
     /// Makes one attempt. The callbacks are optional and never run before this returns.
     void fetch(const Owner& owner, Request request);
     /// Stops the download of this name, if there is one. Those who asked for it hear no more.
-    void abandon(const FileName& name);
+    void abandon(const FileName& name) { abandon(std::vector{name}); }
+    void abandon(const std::vector<FileName>& names);
 
 private:
     struct Download final : Owner {
         QString serverPath;
         FileName name;
-        Priority priority = Priority::Background;
         bool running = false;
         Signal<qint64, qint64> progressed;
         Signal<bool> ended;
     };
 
+    /// Downloads in the order of their requests. One that has ended or started meanwhile is passed over.
+    using Line = std::deque<Weak<Download>>;
+
     void startWaiting();
+    void startFrom(Line& line, int mostRunning);
     void start(Download& download);
 
     Network& network_;
     const DocumentsFolder& documents_;
     QString link_;
-    std::list<Download> downloads_;
+    /// By name.
+    std::map<QString, Download> downloads_;
+    Line onScreen_;
+    Line background_;
+    int running_ = 0;
 };
 
 } // namespace kob

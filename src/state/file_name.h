@@ -39,4 +39,10 @@ private:
     return FileName::outside(getFileFromUrl(serverPath));
 }
 
+/// The file that holds the contents of the book with this `Libro_id`, as the server sent them.
+[[nodiscard]] inline FileName bookFileName(const QString& id)
+{
+    return FileName::own("libro_" + id + ".json");
+}
+
 } // namespace kob

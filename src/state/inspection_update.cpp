@@ -18,6 +18,12 @@ InspectionUpdate readInspectionUpdate(Connection& db, const QString& id)
     return update;
 }
 
+void removeInspectionUpdate(Connection& db, const QString& id)
+{
+    db.run("DELETE FROM walkabout1 WHERE id = ?", {id});
+    db.run("DELETE FROM walkabout2 WHERE id = ?", {id});
+}
+
 void prepara_update(Connection& db, const QString& id)
 {
     const InspectionUpdate update = readInspectionUpdate(db, id);

@@ -18,6 +18,9 @@ struct InspectionUpdate {
 /// as empty.
 [[nodiscard]] InspectionUpdate readInspectionUpdate(Connection& db, const QString& id);
 
+/// Deletes the changes made to that inspection. Their snapshots stay.
+void removeInspectionUpdate(Connection& db, const QString& id);
+
 /// Keeps a snapshot of that update in `walkabout_to_update2`, as a record of what was queued.
 void prepara_update(Connection& db, const QString& id);
 
