@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sync/picture_prefetcher.h"
+#include "sync/reader.h"
+
+namespace kob {
+
+/// Reads the list of books and prefetches their covers.
+class BookListReader final : public Reader {
+public:
+    BookListReader(Context& context, const Signal<>& succeeded)
+        : Reader(context, kBookListRoute, succeeded), covers_(context)
+    {}
+
+private:
+    void keep(const Answer& answer) override;
+
+    PicturePrefetcher covers_;
+};
+
+/// Reads the contents of every listed book into a file each, and prefetches the pictures of their rows.
+/// Without a list of books it sends nothing.
+class BookContentsReader final : public Reader {
+public:
+    BookContentsReader(Context& context, const Signal<>& succeeded)
+        : Reader(context, kBookContentsRoute, succeeded), pictures_(context)
+    {}
+
+    /// Reads this book alone, in place of the next timed read. The one after that reads them all again.
+    void readBook(const QString& id);
+
+private:
+    [[nodiscard]] std::vector<Query> queries() const override;
+    void keep(const Answer& answer) override;
+
+    PicturePrefetcher pictures_;
+};
+
+} // namespace kob

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sync/document_fetcher.h"
+#include "sync/reader.h"
+
+namespace kob {
+
+/// Reads the file share. With each new list it marks the shared experiences that are new to the user,
+/// deletes the copies of documents that have changed, rebuilds the categories and fetches what is missing.
+class FileShareReader final : public Reader {
+public:
+    /// `listChanged` is raised by each `followList`.
+    FileShareReader(Context& context, const Signal<>& succeeded, const Signal<>& listChanged);
+
+    /// Brings the categories and the downloads in line with the list in the store.
+    void followList();
+    /// Does nothing on Android, where the host fetches the documents.
+    void scaricaFileMancanti();
+
+private:
+    using FilesById = QHash<QString, SharedFile>;
+
+    void keep(const Answer& answer) override;
+    void deleteStaleCopies(const FilesById& before, const FilesById& now) const;
+    void updateMarks(const FilesById& before, const FilesById& now) const;
+
+    const Signal<>& listChanged_;
+    DocumentFetcher fetcher_;
+};
+
+} // namespace kob

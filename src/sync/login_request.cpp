@@ -1,0 +1,34 @@
+#include "sync/login_request.h"
+
+#include "sync/answer.h"
+
+namespace kob {
+namespace {
+
+LoginResult takeAnswer(LoginRecord& login, const std::optional<QByteArray>& body)
+{
+    using enum LoginResult::Outcome;
+    if (!body)
+        return {NoNetwork};
+    const std::optional<Answer> answer = Answer::from(body);
+    if (!answer)
+        return {ServerError};
+    if (const std::optional<QString> code = answer->code())
+        return code == "404" ? LoginResult{WrongCredentials} : LoginResult{OtherCode, *code};
+    return {login.logIn(answer->text) ? Success : ServerError};
+}
+
+} // namespace
+
+void requestLogin(Context& context, const QString& username, const QString& password, const Owner& owner,
+                  OnLoginResult onResult)
+{
+    const Query query =
+        withIdentity({{"username", username}, {"password", password}}, context.database.identity());
+    context.network.post(context.url("/API/v1.4/login/", query), owner,
+                         [&context, onResult = std::move(onResult)](const std::optional<QByteArray>& body) {
+                             onResult(takeAnswer(context.dati_login, body));
+                         });
+}
+
+} // namespace kob
