@@ -65,9 +65,11 @@ void installLog()
 
 QString withoutSecrets(QString line)
 {
-    static const QRegularExpression secret(R"(((?:apikey|password)(?:=|%3D|"\s*:\s*"))[^&\s"]+)",
-                                           QRegularExpression::CaseInsensitiveOption);
-    return line.replace(secret, "\\1***");
+    // In a query the value ends at the next parameter; in JSON only at its closing quotation mark.
+    static const QRegularExpression secret(
+        R"re((?:apikey|password)(?:(?:=|%3D)\K[^&\s"]+|"\s*:\s*"\K(?:[^"\\]|\\.)+))re",
+        QRegularExpression::CaseInsensitiveOption);
+    return line.replace(secret, "***");
 }
 
 QString dump(const QJsonValue& value)

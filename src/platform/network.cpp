@@ -27,6 +27,12 @@ bool arrivedWhole(const QNetworkReply& reply)
     return error == QNetworkReply::NoError || statusOnly;
 }
 
+/// 0 if unknown. The length of a compressed answer says nothing about the bytes that come out of it.
+qint64 expectedSize(const QNetworkReply& reply)
+{
+    return reply.hasRawHeader("Content-Encoding") ? 0 : reply.rawHeader("Content-Length").toLongLong();
+}
+
 /// A quoted header parameter, escaped as browsers do it.
 QByteArray quoted(const QString& text)
 {
@@ -106,10 +112,15 @@ void Network::download(const QUrl& url, std::shared_ptr<AtomicFile> target, cons
             target->write(reply->readAll());
         onOutcome(found && target->commit());
     });
+    // Not from Qt's progress signal, which skips the last bytes before a pause.
     QObject::connect(reply, &QIODevice::readyRead, &transfer.listener,
-                     [reply, target = std::move(target)] { target->write(reply->readAll()); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &transfer.listener,
-                     Callback<qint64, qint64>(owner, std::move(onProgress)));
+                     [reply, target = std::move(target), transferred = qint64(0),
+                      progressed = Callback<qint64, qint64>(owner, std::move(onProgress))]() mutable {
+                         const QByteArray bytes = reply->readAll();
+                         target->write(bytes);
+                         transferred += bytes.size();
+                         progressed(transferred, expectedSize(*reply));
+                     });
 }
 
 void Network::probe(const QUrl& address, const Owner& owner, OnOutcome onOutcome)
