@@ -1,0 +1,131 @@
+#include "platform/startup_error.h"
+#include "support/served_context.h"
+
+#include <QDir>
+
+namespace kob::test {
+namespace {
+
+const QByteArray kLoginAnswer = R"({ "autenticazione": [{"apikey": "top-secret", "Referente_id": "11"}] })";
+
+using Documents = ServedContext;
+
+TEST_F(Documents, AreClosedToEverybodyButTheirOwner)
+{
+    ASSERT_TRUE(context->dati_login.logIn(kLoginAnswer));
+    store("cantieri.json", "{}");
+    context->downloader.fetch(owner, {"/site.css", FileName::outside("site.css")});
+    settle();
+
+    constexpr auto kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                             QFile::WriteOther | QFile::ExeOther;
+    for (const char* name : {"key", "documents", "documents/kob_orvane.db", "documents/login.json",
+                             "documents/cantieri.json", "documents/site.css"}) {
+        const QFileInfo file(folder.filePath("app/") + name);
+        EXPECT_TRUE(file.exists() && !(file.permissions() & kOthers)) << name;
+    }
+}
+
+TEST_F(Documents, AreUsedByOneAppAtATime)
+{
+    EXPECT_THROW(DocumentsFolder(context->settings.dataFolder, {}), StartupError);
+}
+
+TEST_F(Documents, TheLoginIsEncryptedAndReadsBackAsItWasReceived)
+{
+    ASSERT_TRUE(context->dati_login.logIn(kLoginAnswer));
+    EXPECT_FALSE(stored("login.json").value().contains("top-secret"));
+
+    openContext();
+    EXPECT_EQ(context->documents.readProtected(FileName::own("login.json")), kLoginAnswer);
+    EXPECT_TRUE(context->dati_login.owns(json(R"({"autenticazione": [{"Referente_id": "11"}]})")));
+    EXPECT_FALSE(context->dati_login.owns(json(R"({"autenticazione": [{"Referente_id": 11}]})")));
+}
+
+TEST_F(Documents, ALoginThatCannotBeDecryptedMeansLoggedOut)
+{
+    ASSERT_TRUE(context->dati_login.logIn(kLoginAnswer));
+    const QByteArray sealed = stored("login.json").value();
+
+    for (const QByteArray& damaged : {sealed.chopped(1), sealed.left(3), kLoginAnswer}) {
+        store("login.json", damaged);
+        openContext();
+        EXPECT_FALSE(context->dati_login.isLoggedIn());
+    }
+
+    store("login.json", sealed);
+    ASSERT_TRUE(QFile::remove(DocumentsFolder::keyFile(context->settings.dataFolder)));
+    openContext();
+    EXPECT_FALSE(context->dati_login.isLoggedIn());
+}
+
+class Downloads : public ServedContext {
+protected:
+    Downloads() { server.putFile("/d/big", content); }
+
+    void fetch(const QString& name, Downloader::Priority priority = Downloader::Priority::Background)
+    {
+        context->downloader.fetch(owner,
+                                  {.serverPath = "/d/" + name,
+                                   .name = FileName::outside(name),
+                                   .priority = priority,
+                                   .onProgress = [this](qint64 bytes, qint64) { received = bytes; },
+                                   .onOutcome = [this](bool succeeded) { outcomes.push_back(succeeded); }});
+    }
+
+    const QByteArray content = QByteArray("0123456789").repeated(300'000);
+    qint64 received = 0;
+    std::vector<bool> outcomes;
+};
+
+TEST_F(Downloads, OneServesAllWhoAskAndGoesOnWhenSomeAreGone)
+{
+    fetch("big");
+    owner.cancel();
+    fetch("big");
+    fetch("big", Downloader::Priority::OnScreen);
+    settle();
+
+    EXPECT_EQ(stored("big"), content);
+    EXPECT_THAT(outcomes, testing::ElementsAre(true, true));
+    EXPECT_EQ(requestsTo("/d/"), 1);
+}
+
+TEST_F(Downloads, AnErrorPageOrHalfAFileLeavesNothingBehind)
+{
+    for (const Fault& fault :
+         {Fault::status(404), Fault::status(500), Fault::status(304), Fault::cutShort()}) {
+        server.fail("/d/", fault);
+        fetch("big");
+        settle();
+    }
+    server.fail("/d/", Fault::stallHalfway());
+    received = 0;
+    fetch("big");
+    waitUntil([&] { return received > 0; });
+    EXPECT_FALSE(holds("big"));
+    clock.advance(Network::kStallTimeout);
+
+    EXPECT_EQ(outcomes, std::vector(5, false));
+    EXPECT_FALSE(holds("big"));
+    EXPECT_TRUE(QDir(folder.filePath("app/scratch")).isEmpty());
+}
+
+TEST_F(Downloads, APictureOnScreenOvertakesTheDocumentsThatWait)
+{
+    server.fail("/d/slow", Fault::stall());
+    for (int i = 0; i < 20; ++i)
+        fetch("slow" + QString::number(i));
+    fetch("big");
+
+    fetch("big", Downloader::Priority::OnScreen);
+    waitUntil([&] { return holds("big"); });
+
+    server.heal();
+    settle();
+    EXPECT_EQ(outcomes.size(), 22U);
+    EXPECT_EQ(requestsTo("/d/"), 21);
+}
+
+} // namespace
+} // namespace kob::test

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/stepped_clock.h"
+#include "server/stand_in_server.h"
+#include "state/context.h"
+#include "support/values.h"
+#include "support/waiting.h"
+
+#include <QTemporaryDir>
+
+namespace kob::test {
+
+using server::Fault;
+
+/// The app's state on a temporary folder and a stepped clock, with a stand-in server of its own.
+class ServedContext : public testing::Test {
+protected:
+    ServedContext() { openContext(); }
+
+    /// As a new start of the app does, on the same folder.
+    void openContext(const QString& device = "iphone")
+    {
+        context.emplace(Settings{.link = server.url().toString(),
+                                 .extraCertificate = server.certificatePath(),
+                                 .dataFolder = folder.filePath("app"),
+                                 .device = *Device::named(device)},
+                        clock);
+    }
+
+    void settle() { test::settle(context->network); }
+
+    /// Lets time pass, on a network so fast that each transfer ends within the frame in which it began.
+    void pass(Duration time)
+    {
+        settle();
+        for (const Duration end = clock.now() + time; clock.now() < end;) {
+            clock.step();
+            if (!context->network.underWay().empty())
+                settle();
+        }
+    }
+
+    [[nodiscard]] int requestsTo(const QString& pathPrefix) const
+    {
+        return static_cast<int>(server.requests(pathPrefix).size());
+    }
+
+    [[nodiscard]] bool holds(const QString& name) const
+    {
+        return context->documents.contains(FileName::own(name));
+    }
+    [[nodiscard]] std::optional<QByteArray> stored(const QString& name) const
+    {
+        return context->documents.read(FileName::own(name));
+    }
+    void store(const QString& name, const QByteArray& bytes) const
+    {
+        ASSERT_TRUE(context->documents.write(FileName::own(name), bytes));
+    }
+
+    QTemporaryDir folder;
+    server::StandInServer server{folder.filePath("server")};
+    SteppedClock clock;
+    std::optional<Context> context;
+    Tag owner;
+};
+
+} // namespace kob::test

@@ -1,0 +1,91 @@
+#include "sync/sync_fixture.h"
+
+namespace kob::test {
+namespace {
+
+class Books : public SyncFixture {
+protected:
+    Books()
+    {
+        server.setList(List::Books, json(R"({"libri": [
+            {"Libro_id": "1", "Libro_foto": "/p/cover.png", "Capitoli": [{"Pagine": [{"Righe": [
+                {"Riga_foto": "/p/row.png", "Riga_foto2": "/p/second.png"},
+                {"Riga_foto": "/p/other/row.png"}, {"Riga_foto": ""}]}]}]},
+            {"Libro_id": "a&b", "Libro_foto": ""}]})"));
+        server.putFile("/p/cover.png", "cover");
+        server.putFile("/p/row.png", "row");
+    }
+
+    [[nodiscard]] QStringList targets() const
+    {
+        QStringList targets;
+        for (const server::Request& request : server.requests())
+            targets << request.target;
+        return targets;
+    }
+};
+
+TEST_F(Books, ComeWithoutALoginTheListFirstAndTheContentsAtTheNextStart)
+{
+    sync->startBooks();
+    settle();
+    EXPECT_THAT(targets(), testing::ElementsAre(kReadBookList, "/p/cover.png"));
+    EXPECT_EQ(stored("cover.png"), "cover");
+
+    restart();
+    server.clearRequests();
+    sync->startBooks();
+    settle();
+    EXPECT_THAT(targets(),
+                testing::UnorderedElementsAre(kReadBookList, QString(kReadBook) + "?libroid=1",
+                                              QString(kReadBook) + "?libroid=a%26b", "/p/row.png"));
+    EXPECT_TRUE(holds("libro_1.json"));
+    EXPECT_TRUE(holds("libro_a&b.json"));
+    EXPECT_EQ(stored("row.png"), "row");
+}
+
+TEST_F(Books, OneIsReadAloneIntoTheFileThatItsAnswerNamesAndThenAllAreTimed)
+{
+    sync->startBooks();
+    settle();
+    server.fail(kReadBook, Fault::body(R"({"libri": [{"Libro_id": "../7"}]})"));
+
+    sync->aggiornaDatiLibri2("1");
+    settle();
+    EXPECT_EQ(requestsTo(kReadBook), 1);
+    EXPECT_FALSE(holds("libro_1.json"));
+    EXPECT_TRUE(context->documents.contains(bookFileName("../7")));
+
+    pass(200s);
+    EXPECT_EQ(requestsTo(kReadBook), 3);
+}
+
+TEST_F(Books, RefusedWithNobodyLoggedInAreOnlyReadAgain)
+{
+    context->views.group_gg = {owner, [this] { ++forcedLogouts; }};
+    server.fail(kReadBookList, Fault::responseCode("401"));
+
+    sync->startBooks();
+    pass(20s);
+
+    EXPECT_EQ(requestsTo(kReadBookList), 3);
+    EXPECT_EQ(forcedLogouts, 0);
+}
+
+TEST_F(Books, APictureThatFailsIsTriedAFewTimesAndAgainAtTheNextRead)
+{
+    server.fail("/p/", Fault::status(404));
+    sync->startBooks();
+    pass(9s);
+    EXPECT_EQ(requestsTo("/p/"), 1);
+    pass(190s);
+    EXPECT_EQ(requestsTo("/p/"), 5);
+    EXPECT_FALSE(holds("cover.png"));
+
+    server.heal();
+    pass(1s);
+    EXPECT_EQ(stored("cover.png"), "cover");
+}
+
+} // namespace
+} // namespace kob::test

@@ -1,0 +1,227 @@
+#include "state/new_file_marks.h"
+#include "sync/sync_fixture.h"
+
+namespace kob::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Served at "/d/<id>-<version>" and kept as "<id>_doc.pdf".
+struct Document {
+    QString id;
+    QString type = "G";
+    QString level = "1";
+    QString category = "3";
+    QString version = "first";
+};
+
+class FileShare : public SyncFixture {
+protected:
+    FileShare()
+    {
+        server.setProfileValue(kManager.username, "Referente_livello", "2");
+        logIn();
+    }
+
+    void publish(const std::vector<Document>& documents)
+    {
+        QJsonArray records;
+        for (const Document& document : documents) {
+            const QString path = "/d/" + document.id + '-' + document.version;
+            server.putFile(path, document.version.toUtf8());
+            records << QJsonObject{{"Fileshare_id", document.id},
+                                   {"Fileshare_nome", "doc"},
+                                   {"Fileshare_estensione", "pdf"},
+                                   {"Fileshare_percorso", path},
+                                   {"Fileshare_data_modifica", document.version},
+                                   {"Fileshare_tipo", document.type},
+                                   {"Fileshare_livello", document.level},
+                                   {"Fileshare_c_id", document.category},
+                                   {"Fileshare_c_nome", "Category " + document.category}};
+        }
+        server.setList(List::Files, {{"records", records}});
+    }
+
+    void read(const std::vector<Document>& documents)
+    {
+        publish(documents);
+        sync->aggiornaDatiFile();
+        settle();
+    }
+
+    /// Reads a list of document "1" and leaves its download hanging at 50 %.
+    void hangHalfway(const DocumentFetcher::Progress& progress)
+    {
+        publish({{.id = "1", .version = "old!"}});
+        server.fail("/d/1-old!", Fault::stallHalfway());
+        sync->aggiornaDatiFile();
+        waitUntil([&] { return progress.value("1") == 50; });
+    }
+
+    /// Changes document "1" while the download of its old version hangs, and then lets that end.
+    void overtakeWithANewVersion()
+    {
+        publish({{.id = "1", .version = "new"}});
+        sync->aggiornaDatiFile();
+        waitUntil([&] { return holds("1_doc.pdf"); });
+        server.heal();
+        settle();
+    }
+
+    [[nodiscard]] QStringList marks() const
+    {
+        QStringList marks;
+        for (const Connection::Row& row :
+             context->database.open().rows("SELECT * FROM new_files ORDER BY id"))
+            marks << row[0].toString() + " in " + row[1].toString();
+        return marks;
+    }
+};
+
+TEST_F(FileShare, FirstReadMarksAndFetchesWhatTheUserMaySee)
+{
+    read({{.id = "1", .level = "2", .category = "10"},
+          {.id = "2", .level = "3"},
+          {.id = "3", .type = "F", .category = "7"},
+          {.id = "4", .level = "any"},
+          {.id = "no number"},
+          {.id = "6"}});
+
+    EXPECT_THAT(marks(), ElementsAre("1 in 10", "6 in 3"));
+    for (const char* name : {"1_doc.pdf", "3_doc.pdf", "4_doc.pdf", "no number_doc.pdf"})
+        EXPECT_EQ(stored(name), "first") << name;
+    EXPECT_EQ(requestsTo("/d/2"), 0);
+    EXPECT_THAT(context->in_download, IsEmpty());
+
+    QStringList categories;
+    for (const auto& [number, category] : context->stores.dati_fileshare_categorie)
+        categories << category.tit;
+    EXPECT_THAT(categories, ElementsAre("Category 3", "Category 7", "Category 10"));
+}
+
+TEST_F(FileShare, ALevelRaisedByAnAnswerAppliesToThatAnswer)
+{
+    server.setProfileValue(kManager.username, "Referente_livello", "3");
+    read({{.id = "1", .level = "3"}});
+
+    EXPECT_THAT(marks(), ElementsAre("1 in 3"));
+    EXPECT_TRUE(holds("1_doc.pdf"));
+}
+
+TEST_F(FileShare, OnlyAChangedDocumentIsMarkedAndFetchedAgain)
+{
+    read({{"1"}, {"2"}});
+    write(new_files::clearAll);
+
+    read({{"1"}, {.id = "2", .category = "5", .version = "second"}});
+
+    EXPECT_THAT(marks(), ElementsAre("2 in 5"));
+    EXPECT_EQ(stored("2_doc.pdf"), "second");
+    EXPECT_EQ(requestsTo("/d/1"), 1);
+}
+
+TEST_F(FileShare, ADocumentThatChangedBetweenTwoUsersIsFetchedAgain)
+{
+    read({{"1"}});
+    sync->cancelTimersAgg();
+    publish({{.id = "1", .version = "second"}});
+
+    startSession(kForeman);
+
+    EXPECT_EQ(stored("1_doc.pdf"), "second");
+}
+
+TEST_F(FileShare, WithdrawnDocumentsLoseTheirMarksAndAreNoLongerTried)
+{
+    server.fail("/d/2", Fault::status(404));
+    read({{"1"}, {"2"}});
+    write([](Connection& db) { new_files::add(db, "99", "3"); });
+
+    read({{"1"}});
+    pass(20s);
+    EXPECT_THAT(marks(), ElementsAre("1 in 3", "99 in 3"));
+    EXPECT_EQ(requestsTo("/d/2"), 1);
+    EXPECT_THAT(context->in_download, IsEmpty());
+
+    read({});
+    EXPECT_THAT(marks(), IsEmpty());
+    EXPECT_THAT(context->stores.dati_fileshare_categorie, IsEmpty());
+}
+
+TEST_F(FileShare, AFailedDownloadShowsZeroAndStartsAgainAfterTenSeconds)
+{
+    server.fail("/d/", Fault::cutShort());
+    read({{"1"}});
+    sync->scaricaFileMancanti();
+    pass(9900ms);
+    EXPECT_EQ(requestsTo("/d/"), 1);
+    EXPECT_EQ(context->in_download.value("1", -1), 0);
+    EXPECT_FALSE(holds("1_doc.pdf"));
+
+    server.heal();
+    pass(100ms);
+    EXPECT_EQ(stored("1_doc.pdf"), "first");
+    EXPECT_THAT(context->in_download, IsEmpty());
+}
+
+TEST_F(FileShare, TheDownloadOfAnOldVersionNeverReplacesTheNewOne)
+{
+    hangHalfway(context->in_download);
+    overtakeWithANewVersion();
+
+    EXPECT_EQ(stored("1_doc.pdf"), "new");
+    EXPECT_THAT(context->in_download, IsEmpty());
+}
+
+TEST_F(FileShare, AfterALogoutARunningDownloadEndsAndAFailedOneIsLeft)
+{
+    hangHalfway(context->in_download);
+    server.fail("/d/2", Fault::status(500));
+    publish({{.id = "1", .version = "old!"}, {"2"}});
+    sync->aggiornaDatiFile();
+    waitUntil([&] { return requestsTo("/d/2") == 1 && context->network.underWay().size() == 1; });
+
+    sync->cancelTimersAgg();
+    server.heal();
+    pass(20s);
+
+    EXPECT_EQ(stored("1_doc.pdf"), "old!");
+    EXPECT_EQ(requestsTo("/d/"), 2);
+    EXPECT_THAT(context->in_download, IsEmpty());
+}
+
+TEST_F(FileShare, ARestartFetchesWhatTheCachedListStillLacks)
+{
+    hangHalfway(context->in_download);
+    restart();
+    EXPECT_FALSE(holds("1_doc.pdf"));
+
+    server.heal();
+    server.fail(kApi, Fault::status(503));
+    sync->startSession();
+    settle();
+    EXPECT_EQ(stored("1_doc.pdf"), "old!");
+}
+
+TEST_F(FileShare, OnAndroidOnlyTheHostFetches)
+{
+    restart("android");
+    store("1_doc.pdf", "first");
+    read({{"1"}, {"2"}});
+    read({{.id = "1", .version = "second"}});
+    EXPECT_EQ(requestsTo("/d/"), 0);
+    EXPECT_FALSE(holds("1_doc.pdf"));
+    EXPECT_THAT(marks(), ElementsAre("1 in 3"));
+
+    DocumentFetcher::Progress progress;
+    DocumentFetcher host(*context, progress);
+    sync->fileListChanged.connect(owner, [&] { host.fetchMissing(context->stores.dati_fileshare); });
+    hangHalfway(progress);
+    EXPECT_THAT(context->in_download, IsEmpty());
+    overtakeWithANewVersion();
+    EXPECT_EQ(stored("1_doc.pdf"), "new");
+}
+
+} // namespace
+} // namespace kob::test
