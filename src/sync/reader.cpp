@@ -43,7 +43,8 @@ void Reader::send(const std::vector<Query>& queries)
 
 void Reader::writeCache(const FileName& name, const Answer& answer) const
 {
-    if (!context_.documents.write(name, answer.text))
+    // Most answers repeat the last one, and comparing is much quicker than waiting for the disk.
+    if (context_.documents.read(name) != answer.text && !context_.documents.write(name, answer.text))
         qCWarning(appLog) << "Cannot write" << name.text();
 }
 
