@@ -24,21 +24,22 @@ public:
 
     Callback() = default;
     Callback(const Owner& owner, Function function)
-        : lifetime_(owner.lifetime()), function_(std::move(function))
+        : lifetime_(owner.lifetime()), function_(std::make_shared<Function>(std::move(function)))
     {}
 
-    explicit operator bool() const { return lifetime_ && function_; }
+    explicit operator bool() const { return lifetime_ && *function_; }
 
     void operator()(Args... args) const
     {
-        // A copy, because the call may destroy this callback.
-        if (*this)
-            Function{function_}(args...);
+        if (!*this)
+            return;
+        const auto function = function_; // The call may destroy this callback.
+        (*function)(args...);
     }
 
 private:
     Lifetime lifetime_;
-    Function function_;
+    std::shared_ptr<Function> function_;
 };
 
 /// An event with any number of listeners, told in the order in which they connected.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "display/native_view.h"
+
+namespace kob {
+
+/// Shows a local PDF document, page under page, or a picture. Any other file leaves it empty.
+class DocumentView final : public NativeView {
+public:
+    DocumentView(Stage& stage, const QString& path);
+};
+
+} // namespace kob

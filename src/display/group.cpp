@@ -1,0 +1,93 @@
+#include "display/group.h"
+
+#include <QQuickItem>
+
+namespace kob {
+
+Group::Group(Stage& stage) : DisplayObject(stage, std::make_unique<QQuickItem>()) {}
+
+void Group::removeChildren()
+{
+    while (!children_.empty())
+        children_.back()->removeSelf();
+}
+
+void Group::setSize(QSizeF size)
+{
+    size_ = size.expandedTo({0, 0});
+    boundsChanged();
+}
+
+void Group::clipTo(QSizeF size)
+{
+    setSize(size);
+    item().setSize(size);
+    item().setClip(true);
+}
+
+QRectF Group::bounds() const
+{
+    if (size_)
+        return {QPointF(), *size_};
+    if (!childrenBounds_) {
+        QRectF all;
+        for (const auto& child : children_)
+            all |= child->frame();
+        childrenBounds_ = all;
+    }
+    return *childrenBounds_;
+}
+
+void Group::adopt(std::unique_ptr<DisplayObject> child)
+{
+    child->parent_ = this;
+    // Items join the window when they are first seen, in any order: z keeps the order of drawing.
+    child->item().setZ(++childrenAdopted_);
+    if (!lifetime())
+        child->endCallbacks();
+    children_.push_back(std::move(child));
+    children_.back()->boundsChanged();
+}
+
+std::unique_ptr<DisplayObject> Group::take(DisplayObject& child)
+{
+    const auto place = std::ranges::find(children_, &child, &std::unique_ptr<DisplayObject>::get);
+    std::unique_ptr<DisplayObject> taken = std::move(*place);
+    children_.erase(place);
+    child.boundsChanged();
+    child.parent_ = nullptr;
+    return taken;
+}
+
+void Group::childFrameChanged()
+{
+    // Without cached bounds here, the groups above have none that depend on them either.
+    if (std::exchange(childrenBounds_, std::nullopt) && !size_)
+        boundsChanged();
+}
+
+void Group::presentContent(const QRectF& view)
+{
+    const QRectF visible = item().clip() ? view & bounds() : view;
+    for (const auto& child : children_)
+        child->present(visible);
+}
+
+void Group::collectTouchTargets(QPointF point, std::vector<Weak<DisplayObject>>& targets)
+{
+    if (item().clip() && !bounds().contains(point))
+        return;
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child)
+        if ((*child)->isShown())
+            (*child)->collectTouchTargets((*child)->mapFromParent({point, QSizeF(0, 0)}).topLeft(), targets);
+    DisplayObject::collectTouchTargets(point, targets);
+}
+
+void Group::endCallbacks()
+{
+    DisplayObject::endCallbacks();
+    for (const auto& child : children_)
+        child->endCallbacks();
+}
+
+} // namespace kob

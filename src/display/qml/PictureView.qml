@@ -1,0 +1,8 @@
+import QtQuick
+
+Image {
+    autoTransform: true
+    cache: false
+    fillMode: Image.PreserveAspectFit
+    sourceSize: Qt.size(2048, 2048)
+}

@@ -1,0 +1,65 @@
+#include "display/qml_items.h"
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/startup_error.h"
+
+#include <QFontDatabase>
+#include <QSignalMapper>
+
+namespace kob {
+namespace {
+
+constexpr auto t_font = "Raleway-Regular.ttf";
+constexpr auto t_font_b = "Raleway-Bold.ttf";
+constexpr auto t_font_i = "Raleway-Italic.ttf";
+
+} // namespace
+
+QmlItems::QmlItems()
+{
+    for (const char* face : {t_font_i, t_font_b, t_font}) {
+        const QString path = resourceFolder() + "/fonts/" + face;
+        family_ = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path)).value(0);
+        if (family_.isEmpty())
+            throw StartupError("cannot load the font " + path);
+    }
+}
+
+std::unique_ptr<QQuickItem> QmlItems::create(const QString& component)
+{
+    auto compiled = components_.find(component);
+    if (compiled == components_.end())
+        compiled = components_.try_emplace(component, &engine_, QUrl("qrc:/qml/" + component + ".qml")).first;
+    if (auto* item = qobject_cast<QQuickItem*>(compiled->second.create()))
+        return std::unique_ptr<QQuickItem>(item);
+    qCWarning(appLog).noquote() << compiled->second.errorString();
+    return std::make_unique<QQuickItem>();
+}
+
+QFont QmlItems::font(const TextStyle& style) const
+{
+    QFont font(family_);
+    font.setPixelSize(style.size);
+    font.setBold(style.face == Face::Bold);
+    font.setItalic(style.face == Face::Italic);
+    // Unhinted, a text is as wide at every density, and so is every layout.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void onSignal(QQuickItem& item, const QByteArray& signal, const Owner& owner, Action action)
+{
+    // A signal declared in QML can be connected only by name, and only to a slot.
+    const int index = item.metaObject()->indexOfSignal(signal + "()");
+    if (index < 0)
+        return;
+    auto* relay = new QSignalMapper(&item);
+    relay->setMapping(&item, 0);
+    QObject::connect(&item, item.metaObject()->method(index), relay,
+                     relay->metaObject()->method(relay->metaObject()->indexOfSlot("map()")));
+    QObject::connect(relay, &QSignalMapper::mappedInt, relay,
+                     [callback = Callback<>(owner, std::move(action))] { callback(); });
+}
+
+} // namespace kob

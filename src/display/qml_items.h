@@ -1,0 +1,37 @@
+#pragma once
+
+// For use inside display/ only: the layers above never see Qt Quick.
+
+#include "display/text.h"
+
+#include <QFont>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <map>
+
+namespace kob {
+
+/// Makes Quick items from the components in display/qml/, each compiled once, when first needed.
+class QmlItems {
+public:
+    /// Loads the app's font. Throws StartupError if it is missing.
+    QmlItems();
+
+    /// `component` is a file's name without ".qml". If it cannot be loaded, say for want of an optional
+    /// Qt module, the reason is logged and the item is an empty one.
+    [[nodiscard]] std::unique_ptr<QQuickItem> create(const QString& component);
+    [[nodiscard]] QFont font(const TextStyle& style) const;
+    [[nodiscard]] QQmlEngine& engine() { return engine_; }
+
+private:
+    QString family_;
+    QQmlEngine engine_;
+    std::map<QString, QQmlComponent> components_;
+};
+
+/// Runs `action` whenever the item emits the signal of this name, which takes no arguments.
+void onSignal(QQuickItem& item, const QByteArray& signal, const Owner& owner, Action action);
+
+} // namespace kob

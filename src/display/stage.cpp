@@ -1,0 +1,163 @@
+#include "display/stage.h"
+
+#include "display/artwork.h"
+#include "display/modal_view.h"
+#include "display/qml_items.h"
+#include "display/stage_window.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+namespace kob {
+
+void Stage::prepareProcess()
+{
+    // The app has one thread, and Qt's threaded loop crashes on software OpenGL.
+    qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+Stage::Stage(const Device& device, Clock& clock)
+    : device_(device),
+      clock_(clock),
+      size_(device.contentSize()),
+      qml_(std::make_unique<QmlItems>()),
+      artwork_(std::make_unique<Artwork>(device_)),
+      window_(std::make_unique<StageWindow>(*this)),
+      screen_(std::make_unique<Group>(*this)),
+      root_(&screen_->add<Group>()),
+      modalLayer_(&screen_->add<Group>())
+{
+    screen_->item().setParentItem(&window_->surface());
+    // A frame that Qt starts by itself must not show a new text at the old place.
+    QObject::connect(window_.get(), &QQuickWindow::afterAnimating, window_.get(), [this] { present(); });
+}
+
+Stage::~Stage()
+{
+    clear();
+}
+
+void Stage::rotate()
+{
+    size_.transpose();
+    window_->turn();
+    resized();
+    presentSoon();
+}
+
+void Stage::show(const QString& title, const QColor& background)
+{
+    window_->setTitle(title);
+    window_->setIcon(QIcon(artwork_->path("window_icon.png")));
+    window_->setColor(background);
+    window_->open();
+}
+
+QWindow& Stage::window() const
+{
+    return *window_;
+}
+
+QImage Stage::screenshot()
+{
+    present();
+    return window_->grabWindow();
+}
+
+void Stage::clear()
+{
+    root_->removeChildren();
+    modalLayer_->removeChildren();
+    destroyRemoved();
+}
+
+void Stage::setTouchHandler(const Owner& owner, TouchHandler handler)
+{
+    touchHandlerLifetime_ = owner.lifetime();
+    touchHandler_ = std::move(handler);
+}
+
+void Stage::setFocus(int touchId, DisplayObject& target)
+{
+    focusByTouch_[touchId] = target;
+}
+
+void Stage::dispatch(const Touch& touch)
+{
+    if (touch.phase == Touch::Phase::Moved) {
+        offer(Weak(focusByTouch_[touch.id]), touch);
+        return;
+    }
+
+    // A touch that begins again under the same id has lost its release.
+    const bool begins = touch.phase == Touch::Phase::Began;
+    if (const auto ended = focusByTouch_.extract(touch.id))
+        offer(ended.mapped(), {begins ? Touch::Phase::Cancelled : touch.phase, touch.at, touch.id});
+    if (!begins || !modalLayer_->children().empty())
+        return;
+
+    std::vector<Weak<DisplayObject>> targets;
+    static_cast<DisplayObject*>(root_)->collectTouchTargets(touch.at, targets);
+    const auto taker =
+        std::ranges::find_if(targets, [&](const auto& target) { return offer(target, touch); });
+    if (taker != targets.end())
+        focusByTouch_[touch.id] = *taker;
+}
+
+void Stage::cancelTouches()
+{
+    while (!focusByTouch_.empty())
+        dispatch({.phase = Touch::Phase::Cancelled, .id = focusByTouch_.begin()->first});
+}
+
+bool Stage::offer(const Weak<DisplayObject>& target, const Touch& touch)
+{
+    return target && touchHandlerLifetime_ && touchHandler_(*target, touch);
+}
+
+double Stage::pixelsPerPoint() const
+{
+    return window_->effectiveDevicePixelRatio() * window_->surface().scale();
+}
+
+void Stage::dispatchBackKey(KeyPhase phase)
+{
+    if (modalLayer_->children().empty())
+        backKey(phase);
+    else if (phase == KeyPhase::Up)
+        static_cast<ModalView&>(*modalLayer_->children().back()).dismiss();
+}
+
+void Stage::presentSoon()
+{
+    changed_ = true;
+    if (std::exchange(presentPosted_, true))
+        return;
+    const auto afterTheEvent = [this] {
+        destroyRemoved();
+        presentPosted_ = false;
+        present();
+    };
+    QMetaObject::invokeMethod(window_.get(), afterTheEvent, Qt::QueuedConnection);
+}
+
+void Stage::destroyLater(std::unique_ptr<DisplayObject> object)
+{
+    removed_.push_back(std::move(object));
+    presentSoon();
+}
+
+void Stage::present()
+{
+    if (std::exchange(changed_, false))
+        screen_->present({QPointF(), size_});
+}
+
+void Stage::destroyRemoved()
+{
+    // A destructor may remove further objects.
+    while (!removed_.empty())
+        std::exchange(removed_, {}).clear();
+}
+
+} // namespace kob

@@ -1,0 +1,74 @@
+#include "widgets/page.h"
+
+namespace kob {
+namespace {
+
+constexpr double kWideAbove = 700;
+constexpr double kWidePageMargins = 120;
+
+} // namespace
+
+Page::Page(Scene& scene, QString title) : Group(scene.screen()), titolo(std::move(title)), gg(scene) {}
+
+void Page::aggiornaDati()
+{
+    if (aggiorna_funct)
+        gg.cancelCarica();
+    stale_ = true;
+    if (!covered_)
+        rebuild();
+}
+
+void Page::aggiorna()
+{
+    const QSizeF screen = screenSize();
+    const double width = w_rif() - 2 * kGap;
+    Column column((screen.width() - width) / 2, width, gg.barHeight());
+    layOut(column);
+
+    const QSizeF size(screen.width(), std::max(screen.height(), column.end()));
+    setSize(size);
+    back_.setSize(size);
+    if (intest)
+        intest->toFront();
+    gg.settle(*this);
+}
+
+void Page::close()
+{
+    if (!covered_)
+        gg.goBack();
+}
+
+void Page::open()
+{
+    rebuild();
+    opened();
+}
+
+void Page::uncover()
+{
+    covered_ = false;
+    if (stale_)
+        rebuild();
+}
+
+void Page::rebuild()
+{
+    stale_ = false;
+    readData();
+    aggiorna();
+}
+
+double Page::w_rif() const
+{
+    const double width = screenSize().width();
+    return width > kWideAbove ? width - kWidePageMargins : width;
+}
+
+bool Page::isNarrow() const
+{
+    return screenSize().width() < kNarrowBelow;
+}
+
+} // namespace kob

@@ -1,0 +1,32 @@
+#include "widgets/viewer_page.h"
+
+#include "display/document_view.h"
+
+namespace kob {
+namespace {
+
+class ViewerPage final : public Page {
+public:
+    ViewerPage(Scene& scene, const FileName& file, const QString& title)
+        : Page(scene, title), web_(add<DocumentView>(context().documents.path(file)))
+    {}
+
+private:
+    void layOut(Column& column) override
+    {
+        web_.setSize(screenSize() - QSizeF(0, gg.barHeight()));
+        column.place(web_);
+        column.setEndMargin(0);
+    }
+
+    DocumentView& web_;
+};
+
+} // namespace
+
+std::unique_ptr<Page> creaPaginaPdfReader(Scene& gg, const FileName& file, const QString& title)
+{
+    return std::make_unique<ViewerPage>(gg, file, title);
+}
+
+} // namespace kob

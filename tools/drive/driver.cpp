@@ -1,0 +1,253 @@
+#include "drive/driver.h"
+
+#include "display/pictures.h"
+#include "display/text_field.h"
+#include "widgets/number_wheel.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <unistd.h>
+
+namespace kob {
+namespace {
+
+constexpr auto kTransferPatience = 2s;
+constexpr auto kLongestMotion = 10s;
+constexpr int kDragFrames = 20;
+constexpr int kMostScrolls = 1000;
+
+/// Nobody looks at the frames between two screenshots, so they are not drawn.
+class FrameSkipper final : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+void processEvents(QEventLoop::ProcessEventsFlags flags = {})
+{
+    QCoreApplication::processEvents(flags);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// A number on the hidden part of a wheel, which no finger can reach.
+bool isTurnedAway(const ScreenItem& item)
+{
+    const auto* wheel = item.object->ancestor<NumberWheel>();
+    return wheel && !wheel->screenFrame().contains(item.frame.center());
+}
+
+} // namespace
+
+void Driver::prepareProcess(double pixelsPerPoint)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(pixelsPerPoint));
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    Stage::prepareProcess();
+}
+
+Driver::Driver(const Settings& settings)
+    : clock_(settings.device.frameRate()), context_(settings, clock_), stage_(settings.device, clock_)
+{
+    context_.host.hostMessage.connect(*this,
+                                      [this](const HostMessage& sent) { system_.outbound.push_back(sent); });
+    stage_.window().installEventFilter(new FrameSkipper(&stage_.window()));
+    stage_.show(app_name, app_color);
+    processEvents();
+}
+
+Driver::~Driver()
+{
+    stage_.clear();
+}
+
+void Driver::wait(Duration time)
+{
+    for (const Duration end = clock_.now() + time; clock_.now() < end;)
+        step();
+    awaitNewTransfers();
+}
+
+void Driver::comeToRest()
+{
+    const auto isMoving = [this] {
+        const MenuScene* menu = scene();
+        return menu && (menu->isSliding() || !menu->attivita().slider().isAtRest());
+    };
+    for (const Duration end = clock_.now() + kLongestMotion; isMoving(); step())
+        if (clock_.now() > end)
+            throw DriveError("the page does not come to rest");
+}
+
+void Driver::step()
+{
+    awaitNewTransfers();
+    clock_.step();
+    processEvents();
+}
+
+void Driver::awaitNewTransfers()
+{
+    const Network& network = context_.network;
+    // The end of one transfer may begin others.
+    for (auto begun = network.underWay(); !begun.empty() && begun.back() > lastAwaitedTransfer_;
+         begun = network.underWay()) {
+        const quint64 first = std::exchange(lastAwaitedTransfer_, begun.back()) + 1;
+        const auto isAwaited = [&](quint64 number) {
+            return number >= first && number <= lastAwaitedTransfer_;
+        };
+        QTimer patience;
+        patience.setSingleShot(true);
+        patience.start(kTransferPatience);
+        while (patience.isActive() && std::ranges::any_of(network.underWay(), isAwaited))
+            processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void Driver::tap(QPointF at)
+{
+    press(at);
+    release(at);
+}
+
+void Driver::tap(const QString& name, int ordinal)
+{
+    for (int scrolls = 0; scrolls < kMostScrolls; ++scrolls) {
+        comeToRest();
+        ScreenItem item = find(name, ordinal);
+        for (int next = ordinal + 1; isTurnedAway(item); ++next)
+            item = find(name, next);
+        const double distance = distanceToReach(item);
+        if (distance == 0 || stage_.alerts().current())
+            return tap(item.frame.center());
+        scrollBy(distance);
+    }
+    throw DriveError('"' + name + "\" cannot be dragged into view");
+}
+
+double Driver::distanceToReach(const ScreenItem& item) const
+{
+    const Page* page = item.object->ancestor<Page>();
+    const PageHeader* header = item.object->ancestor<PageHeader>();
+    if (!page || (header && header->min_h))
+        return 0;
+    const double top = page->scene().barHeight() + (page->intest ? page->intest->min_h.value_or(0) : 0);
+    const double bottom = stage_.size().height();
+    const double y = item.frame.center().y();
+    if (y > top && y < bottom - 1)
+        return 0;
+    return std::clamp((top + bottom) / 2 - y, bottom - page->bottom(), -page->top());
+}
+
+void Driver::scrollBy(double distance)
+{
+    // Along the left edge, where there are few controls, and ending still, so that the page does not glide.
+    constexpr double kEdge = 2;
+    constexpr double kStart = 11;
+    constexpr int kStillFrames = 3;
+    const double top = scene()->barHeight() + kEdge;
+    const double bottom = stage_.size().height() - kEdge;
+    const double reach = bottom - top - kStart;
+
+    QPointF finger(kEdge, distance > 0 ? top : bottom);
+    press(finger);
+    for (const double stretch : {std::copysign(kStart, distance), std::clamp(distance, -reach, reach)}) {
+        finger.ry() += stretch;
+        move(finger);
+        step();
+    }
+    wait(kStillFrames * clock_.frameLength());
+    release(finger);
+}
+
+void Driver::drag(QPointF from, QPointF to)
+{
+    press(from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        move(from + (to - from) * frame / kDragFrames);
+        step();
+    }
+    release(to);
+}
+
+void Driver::type(const QString& text)
+{
+    if (!findObject<TextField>(stage_.root()) || !stage_.window().focusObject())
+        throw DriveError("no field is being edited");
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        return pressKey(Qt::Key_Backspace);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(stage_.window().focusObject(), &commit);
+    processEvents();
+}
+
+void Driver::answer(const QString& button)
+{
+    const Alert* alert = stage_.alerts().current();
+    if (!alert || !alert->buttons.contains(button))
+        throw DriveError(alert ? "the alert has no button \"" + button + '"' : "no alert is open");
+    stage_.alerts().answer(button);
+    processEvents();
+}
+
+void Driver::photo(const QString& path)
+{
+    system_.nextPhoto = pictureAsJpeg(path);
+    if (!system_.nextPhoto)
+        throw DriveError(path + " holds no picture");
+}
+
+void Driver::rotate()
+{
+    pressKey(Qt::Key_R, Qt::ControlModifier);
+}
+
+ScreenItem Driver::find(const QString& name, int ordinal) const
+{
+    int found = 0;
+    for (const ScreenItem& item : screen())
+        if (item.name == name && ++found == ordinal)
+            return item;
+    throw DriveError(
+        QString("the screen has %1 of \"%2\"").arg(found ? QString("only %1").arg(found) : "none", name));
+}
+
+void Driver::shot(const QString& path)
+{
+    if (!stage_.screenshot().save(path, "PNG"))
+        throw DriveError("cannot write " + path);
+}
+
+void Driver::sendMouse(QEvent::Type type, QPointF at)
+{
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, stage_.window().mapToGlobal(at), changed, held, Qt::NoModifier);
+    send(event);
+}
+
+void Driver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers);
+        send(event);
+    }
+}
+
+void Driver::send(QEvent& event)
+{
+    processEvents();
+    QCoreApplication::sendEvent(&stage_.window(), &event);
+    processEvents();
+}
+
+} // namespace kob
