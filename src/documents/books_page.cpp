@@ -1,0 +1,14 @@
+#include "documents/books_page.h"
+
+namespace kob {
+
+std::unique_ptr<Page> creaPaginaManagerTools2(Scene& gg, Sync&)
+{
+    struct Blank final : Page {
+        using Page::Page;
+        void layOut(Column&) override {}
+    };
+    return std::make_unique<Blank>(gg, "");
+}
+
+} // namespace kob

@@ -1,0 +1,14 @@
+#include "meetings/meeting_list_page.h"
+
+namespace kob {
+
+std::unique_ptr<Page> creaPaginaAttendance(Scene& gg, Sync&)
+{
+    struct Blank final : Page {
+        using Page::Page;
+        void layOut(Column&) override {}
+    };
+    return std::make_unique<Blank>(gg, "");
+}
+
+} // namespace kob
