@@ -37,6 +37,8 @@ private:
 App::App(Context& context, Stage& stage, SystemServices& system)
     : context_(context), stage_(stage), system_(system)
 {
+    if (context.device().isAndroid())
+        host_.emplace(context, system, stage.alerts(), sync_.fileListChanged);
     enterMenu();
 }
 

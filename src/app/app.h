@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/menu_scene.h"
+#include "app/native_host.h"
 #include "sync/sync.h"
 
 namespace kob {
@@ -21,6 +22,8 @@ private:
     Stage& stage_;
     SystemServices& system_;
     Sync sync_{context_};
+    /// On Android only.
+    std::optional<NativeHost> host_;
     /// Beneath the splash, whichever scene it holds.
     Group& sceneLayer_ = creaGruppo(stage_.root());
 };

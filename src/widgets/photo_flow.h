@@ -10,4 +10,10 @@ namespace kob {
 void askForPhoto(Scene& gg, PhotoSource source, const FileName& name, const Owner& owner,
                  const std::function<void(NewPhoto)>& onPhoto);
 
+/// The system's part of that, which the host shares: lets the user pick or take a photo and stores it. An
+/// alert tells of a missing source or a failed write.
+void storeSystemPhoto(SystemServices& system, Alerts& alerts, const DocumentsFolder& documents,
+                      PhotoSource source, const FileName& name, const Owner& owner,
+                      const std::function<void(NewPhoto)>& onPhoto);
+
 } // namespace kob

@@ -5,11 +5,16 @@
 namespace kob {
 
 /// Passes on whether a write of the user's work succeeded, and tells the user if it did not.
-[[nodiscard]] inline bool reportIfUnsaved(Scene& gg, bool saved)
+[[nodiscard]] inline bool reportIfUnsaved(Alerts& alerts, bool saved)
 {
     if (!saved)
-        gg.alerts().show({"Error", "The data could not be saved"});
+        alerts.show({"Error", "The data could not be saved"});
     return saved;
+}
+
+[[nodiscard]] inline bool reportIfUnsaved(Scene& gg, bool saved)
+{
+    return reportIfUnsaved(gg.alerts(), saved);
 }
 
 } // namespace kob
