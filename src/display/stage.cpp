@@ -14,6 +14,8 @@ void Stage::prepareProcess()
 {
     // The app has one thread, and Qt's threaded loop crashes on software OpenGL.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // The web engine, which is loaded much later, draws with a context of its own.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 Stage::Stage(const Device& device, Clock& clock)

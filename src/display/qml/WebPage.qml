@@ -1,0 +1,10 @@
+import QtQuick
+import QtWebEngine
+
+WebEngineView {
+    signal navigated
+
+    onLoadingChanged: navigated()
+    onCanGoBackChanged: navigated()
+    onCanGoForwardChanged: navigated()
+}
