@@ -20,38 +20,41 @@ NavigationShell::NavigationShell(Stage& stage, TouchRule& touchRule)
     touchRule_.setScroller(slider_);
 }
 
+// In both, the pages' own code runs last, when the stack and the slide agree: it may push or pop in turn.
+
 void NavigationShell::push(std::unique_ptr<Page> page, Scene::Push how)
 {
-    finishSlide();
+    finishSlides();
     Page* const old = tab_.empty() ? nullptr : tab_.back();
     Page& opened = slider_.insert(std::move(page));
-    if (old)
-        old->cover();
     tab_.push_back(&opened);
     slider_.setPage(opened);
-    opened.open();
-    showTopPage();
     if (old)
         slide(*old, opened, Direction::Forward,
               how == Scene::Push::Replacing && old != tab_.front() ? old : nullptr);
+
+    opened.open();
+    showTopPage();
+    if (old)
+        old->frontChanged(false);
 }
 
 void NavigationShell::pop()
 {
-    finishSlide();
+    finishSlides();
     if (tab_.size() < 2)
         return;
     Page& leaving = *tab_.back();
     tab_.pop_back();
     Page& returning = *tab_.back();
-
-    leaving.cover();
     if (leaving.aggiorna_funct)
         barre_.gauge().cancelCarica();
     slider_.setPage(returning);
+    slide(leaving, returning, Direction::Back, &leaving);
+
     returning.uncover();
     showTopPage();
-    slide(leaving, returning, Direction::Back, &leaving);
+    leaving.frontChanged(false);
 }
 
 void NavigationShell::showTopPage()
@@ -81,12 +84,19 @@ void NavigationShell::slide(Page& from, Page& to, Direction direction, Page* dro
     };
 
     placePages(0);
-    slide_ = tween(clock(), *this, kSlide, placePages, [this] { finishSlide(); });
+    slide_ = tween(clock(), *this, kSlide, placePages, [this] { endSlide(); });
     touchRule_.setLevel(TouchRule::Level::Ignoring);
-    from.frontChanged(false);
+    from.cover();
 }
 
-void NavigationShell::finishSlide()
+void NavigationShell::finishSlides()
+{
+    // A page that arrives may start the next slide.
+    while (endOfSlide_)
+        endSlide();
+}
+
+void NavigationShell::endSlide()
 {
     slide_.cancel();
     run(std::exchange(endOfSlide_, {}));
@@ -109,7 +119,7 @@ void NavigationShell::aggiornaTasti()
 
 void NavigationShell::aggiorna()
 {
-    finishSlide();
+    finishSlides();
     const QSizeF screen = stage().size();
     slider_.setSize(screen);
     back_.setSize(screen);

@@ -34,7 +34,8 @@ private:
 
     void showTopPage();
     void slide(Page& from, Page& to, Direction direction, Page* dropped);
-    void finishSlide();
+    void finishSlides();
+    void endSlide();
 
     TouchRule& touchRule_;
     ScrollView& slider_ = add<ScrollView>();
