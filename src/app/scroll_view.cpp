@@ -31,9 +31,9 @@ void ScrollView::setPage(Page& page)
     stop();
     finger_ = Finger::Absent;
     if (sl_)
-        movePageTo(std::clamp(sl_->y(), std::min(bottomRest(), 0.0), 0.0));
-    sl_ = page;
-    movePageTo(std::clamp(page.y(), std::min(bottomRest(), 0.0), 0.0));
+        movePageTo(nearestRest());
+    sl_ = &page;
+    movePageTo(nearestRest());
 }
 
 void ScrollView::settle()
@@ -180,10 +180,9 @@ void ScrollView::coast()
 void ScrollView::controllaPosition()
 {
     const double y = sl_->y();
-    const bool shorterThanView = bottomRest() > 0;
-    if (y <= 0 && y >= bottomRest() && !shorterThanView)
+    const double target = nearestRest();
+    if (target == y)
         return;
-    const double target = y > 0 || shorterThanView ? 0 : bottomRest();
     const auto time = std::chrono::duration_cast<Duration>(kBouncePerPoint * std::abs(target - y));
     slidePageTo(target, {std::clamp(time, kShortestBounce, kLongestBounce), Easing::OutQuad});
 }

@@ -39,6 +39,11 @@ private:
     enum class Finger { Absent, Holding, Dragging };
 
     [[nodiscard]] double bottomRest() const { return height() - sl_->height(); }
+    /// The page's y, held within its range.
+    [[nodiscard]] double nearestRest() const
+    {
+        return std::clamp(sl_->y(), std::min(bottomRest(), 0.0), 0.0);
+    }
     /// Whether the page is long enough to bring a collapsed bar back.
     [[nodiscard]] bool canCollapseBar() const { return sl_->height() > height() + top_obj_->h_rif(); }
 
@@ -54,7 +59,7 @@ private:
     void placeHeader();
 
     TopBar* top_obj_ = nullptr;
-    Weak<Page> sl_;
+    Page* sl_ = nullptr;
 
     Finger finger_ = Finger::Absent;
     /// The finger's y at the press or at the last move that was applied.
