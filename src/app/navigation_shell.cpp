@@ -62,7 +62,7 @@ void NavigationShell::showTopPage()
     barre_.gauge().empty();
     barre_.gauge().setCarica(tab_.back()->aggiorna_funct);
     barre_.controll(TopBar::Position::Shown);
-    slider_.settle();
+    tab_.back()->findRest();
     aggiornaTasti();
 }
 

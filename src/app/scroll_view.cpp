@@ -60,6 +60,7 @@ void ScrollView::scrollToTop()
 void ScrollView::displace(double distance)
 {
     stop();
+    placeHeader();
     slidePageTo(sl_->y() + distance, kDisplacement);
 }
 

@@ -5,6 +5,8 @@ namespace {
 
 constexpr double kWideAbove = 700;
 constexpr double kWidePageMargins = 120;
+/// How far down the screen the field being edited ends, leaving the rest to the keyboard.
+constexpr double kEditingHeight = 0.4;
 
 } // namespace
 
@@ -31,7 +33,21 @@ void Page::aggiorna()
     back_.setSize(size);
     if (intest)
         intest->toFront();
-    gg.settle(*this);
+    findRest();
+}
+
+void Page::keepAboveKeyboard(DisplayObject& input)
+{
+    aboveKeyboard_ = input;
+    findRest();
+}
+
+void Page::findRest()
+{
+    if (aboveKeyboard_)
+        gg.displace(*this, kEditingHeight * screenSize().height() - aboveKeyboard_->screenFrame().bottom());
+    else
+        gg.settle(*this);
 }
 
 void Page::close()

@@ -41,6 +41,9 @@ public:
 
     /// Goes back to the page beneath, if this one is on top.
     void close();
+    /// For as long as this input exists, the page stands so that it is clear of the keyboard.
+    void keepAboveKeyboard(DisplayObject& input);
+
     /// True once the page has slid to the front; false as soon as it starts to leave it.
     Signal<bool> frontChanged;
 
@@ -52,6 +55,8 @@ public:
     void open();
     void cover() { covered_ = true; }
     void uncover();
+    /// Moves the page to where it belongs: into its range, or clear of the keyboard.
+    void findRest();
 
 protected:
     [[nodiscard]] Context& context() const { return gg.context(); }
@@ -72,6 +77,7 @@ private:
     void rebuild();
 
     Rect& back_ = creaRect(*this, {}, app_back2);
+    Weak<DisplayObject> aboveKeyboard_;
     bool covered_ = false;
     bool stale_ = false;
 };

@@ -17,6 +17,7 @@ SearchField::SearchField(Stage& stage, const QString& value, double width)
                             .background = TextField::Background::None,
                             .overlayAlpha = 0.1,
                             .overlayScrolls = true,
+                            .movesPage = false,
                             .mostBytes = 48})
 {
     text_.toFront();

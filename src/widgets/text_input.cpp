@@ -7,8 +7,6 @@ namespace kob {
 namespace {
 
 constexpr int kTextSize = 12;
-/// How far down the screen the field being edited ends, leaving the rest to the keyboard.
-constexpr double kEditingHeight = 0.4;
 
 constexpr double kFieldHeight = 60;
 constexpr double kValueMiddle = 40;
@@ -72,9 +70,15 @@ void EditableField::setFocus()
     back_t_ = Weak<Control>(stage().root().add<EditingOverlay>(style_.overlayAlpha, style_.overlayScrolls));
     back_t_->funct = Callback<>(*this, [this] { endEditing(); });
 
-    if (auto* page = ancestor<Page>())
-        page->scene().displace(*page,
-                               kEditingHeight * stage().size().height() - input_->screenFrame().bottom());
+    if (auto* page = ancestor<Page>()) {
+        // Or the keyboard and the overlay would stay over the next page.
+        page->frontChanged.connect(*input_, [this](bool inFront) {
+            if (!inFront)
+                endEditing();
+        });
+        if (style_.movesPage)
+            page->keepAboveKeyboard(*input_);
+    }
     run(start_funct);
 }
 
@@ -110,7 +114,7 @@ void EditableField::finish(Ending ending)
     setVal(value_);
     text_.setShown(true);
     // The value may have made the field taller, and the page has to return into its range.
-    if (auto* page = ancestor<Page>())
+    if (auto* page = ancestor<Page>(); page && style_.movesPage)
         page->aggiorna();
 
     if (ending == Ending::Submitted)

@@ -42,6 +42,7 @@ protected:
         double overlayAlpha = 0;
         /// Whether a drag on that overlay scrolls the page beneath.
         bool overlayScrolls = false;
+        bool movesPage = true;
         std::optional<qsizetype> mostBytes;
     };
 
