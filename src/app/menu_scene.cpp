@@ -60,7 +60,7 @@ void MenuScene::handleBackKey(KeyPhase phase)
     } else if (touchRule_.focusButton() == &back) {
         touchRule_.drop();
         goBack();
-    } else if (std::exchange(backKeyDownAtHome_, false)) {
+    } else if (std::exchange(backKeyDownAtHome_, false) && !back.isShown()) {
         context_.host.sendMessage("closeApp", "");
     }
 }

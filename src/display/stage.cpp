@@ -110,6 +110,7 @@ void Stage::cancelTouches()
 {
     while (!focusByTouch_.empty())
         dispatch({.phase = Touch::Phase::Cancelled, .id = focusByTouch_.begin()->first});
+    inputCancelled();
 }
 
 bool Stage::offer(const Weak<DisplayObject>& target, const Touch& touch)
@@ -126,8 +127,10 @@ void Stage::dispatchBackKey(KeyPhase phase)
 {
     if (modalLayer_->children().empty())
         backKey(phase);
-    else if (phase == KeyPhase::Up)
-        static_cast<ModalView&>(*modalLayer_->children().back()).dismiss();
+    else if (phase == KeyPhase::Down)
+        backKeyTarget_ = *modalLayer_->children().back();
+    else if (DisplayObject* view = std::exchange(backKeyTarget_, {}).get())
+        static_cast<ModalView*>(view)->dismiss();
 }
 
 void Stage::presentSoon()

@@ -52,6 +52,8 @@ public:
     Signal<KeyPhase> backKey;
     Signal<> suspended;
     Signal<> resumed;
+    /// Raised by `cancelTouches`: the release of a key that is down will not arrive either.
+    Signal<> inputCancelled;
 
     /// A touch that begins is offered to the objects under it that take touches, topmost first.
     void setTouchHandler(const Owner& owner, TouchHandler handler);
@@ -92,6 +94,8 @@ private:
     Group* modalLayer_;
     Group::Children removed_;
     Alerts alerts_{*this};
+    /// The modal view on which the back key went down.
+    Weak<DisplayObject> backKeyTarget_;
 
     Lifetime touchHandlerLifetime_;
     TouchHandler touchHandler_;

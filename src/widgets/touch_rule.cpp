@@ -12,6 +12,7 @@ constexpr double kDragDistance = 10;
 
 TouchRule::TouchRule(Stage& stage) : stage_(stage)
 {
+    stage.inputCancelled.connect(*this, [this] { drop(); });
     stage.setTouchHandler(*this, [this](DisplayObject& target, const Touch& touch) {
         auto* control = dynamic_cast<Control*>(&target);
         if (control && touch.phase == Touch::Phase::Began)
