@@ -51,9 +51,11 @@ void Group::adopt(std::unique_ptr<DisplayObject> child)
 
 std::unique_ptr<DisplayObject> Group::take(DisplayObject& child)
 {
-    const auto place = std::ranges::find(children_, &child, &std::unique_ptr<DisplayObject>::get);
+    // From the top, so that emptying a long list does not search it for every row.
+    const auto place =
+        std::ranges::find(children_.rbegin(), children_.rend(), &child, &std::unique_ptr<DisplayObject>::get);
     std::unique_ptr<DisplayObject> taken = std::move(*place);
-    children_.erase(place);
+    children_.erase(std::next(place).base());
     child.boundsChanged();
     child.parent_ = nullptr;
     return taken;
