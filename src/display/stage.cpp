@@ -4,11 +4,25 @@
 #include "display/modal_view.h"
 #include "display/qml_items.h"
 #include "display/stage_window.h"
+#include "platform/startup_error.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 
 namespace kob {
+namespace {
+
+constexpr auto kNoDisplay = "minimal";
+
+QSizeF sizeOnDisplay(const Device& device)
+{
+    if (QGuiApplication::platformName() == kNoDisplay)
+        throw StartupError("there is no display to open a window on");
+    return device.contentSize();
+}
+
+} // namespace
 
 void Stage::prepareProcess()
 {
@@ -16,12 +30,17 @@ void Stage::prepareProcess()
     qputenv("QSG_RENDER_LOOP", "basic");
     // The web engine, which is loaded much later, draws with a context of its own.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    // Qt aborts if none of its platforms starts. With one that always does, the stage can say what is wrong.
+    const QString usual = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? "wayland;xcb" : "xcb";
+    qputenv("QT_QPA_PLATFORM", (qEnvironmentVariable("QT_QPA_PLATFORM", usual) + ';' + kNoDisplay).toUtf8());
+    QLoggingCategory::setFilterRules("qt.qpa.plugin=false\nqt.qpa.xcb=false");
 }
 
 Stage::Stage(const Device& device, Clock& clock)
     : device_(device),
       clock_(clock),
-      size_(device.contentSize()),
+      size_(sizeOnDisplay(device)),
       qml_(std::make_unique<QmlItems>()),
       artwork_(std::make_unique<Artwork>(device_)),
       window_(std::make_unique<StageWindow>(*this)),

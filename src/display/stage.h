@@ -27,6 +27,7 @@ public:
     /// Chooses how Qt draws. Call it before the application object is made.
     static void prepareProcess();
 
+    /// Throws StartupError if there is no display.
     Stage(const Device& device, Clock& clock);
     ~Stage();
 

@@ -58,6 +58,9 @@ QString dumpEntries(const QJsonValue& container, qsizetype indent)
 void installLog()
 {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        // Qt makes a private folder in its place, and all is well.
+        if (message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
+            return;
         std::fprintf(stderr, "%s\n",
                      qUtf8Printable(withoutSecrets(qFormatLogMessage(type, context, message))));
     });

@@ -44,6 +44,13 @@ using Values = QMap<QString, QString>;
     std::exit(EXIT_SUCCESS);
 }
 
+QString checkedPath(const QString& path, const QString& option)
+{
+    if (path.isEmpty())
+        throw StartupError("--" + option + " needs a path");
+    return path;
+}
+
 Values readFileValues(const QString& path)
 {
     const QSettings file(path, QSettings::IniFormat);
@@ -69,7 +76,8 @@ Values readValues(const QStringList& arguments)
     if (!parser.positionalArguments().isEmpty())
         throw StartupError("unexpected argument " + parser.positionalArguments().first());
 
-    Values values = parser.isSet("config") ? readFileValues(parser.value("config")) : Values();
+    Values values =
+        parser.isSet("config") ? readFileValues(checkedPath(parser.value("config"), "config")) : Values();
     for (const QString& name : parser.optionNames())
         values[name] = parser.value(name);
     return values;
@@ -117,16 +125,15 @@ Settings readSettings(const QStringList& arguments)
 
     Settings settings;
     settings.link = checkedLink(values.value("server", settings.link));
-    settings.dataFolder = QFileInfo(values.value("data", userData + "/orvane-kob")).absoluteFilePath();
+    settings.dataFolder =
+        QFileInfo(checkedPath(values.value("data", userData + "/orvane-kob"), "data")).absoluteFilePath();
     settings.probeHost = values.value("probe");
     settings.supportAddress = values.value("support", settings.supportAddress);
     settings.legalLine = values.value("legal", settings.legalLine);
-    if (settings.dataFolder.isEmpty())
-        throw StartupError("the data folder has no name");
     if (values.contains("device"))
         settings.device = checkedDevice(values["device"]);
     if (values.contains("ca"))
-        settings.extraCertificate = checkedCertificate(values["ca"]);
+        settings.extraCertificate = checkedCertificate(checkedPath(values["ca"], "ca"));
     return settings;
 }
 
