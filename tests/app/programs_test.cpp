@@ -1,0 +1,156 @@
+#include "platform/files.h"
+#include "support/values.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace kob::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// `kob` and `drive` as processes, where there is neither a display nor a runtime folder.
+class Programs : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        QByteArray out;
+        QString err;
+    };
+
+    Outcome execute(const QString& program, const QStringList& options, const QByteArray& input = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM",
+                                 "QT_QUICK_BACKEND", "QT_SCALE_FACTOR", "DBUS_SESSION_BUS_ADDRESS"})
+            environment.remove(name);
+
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        process.start(QCoreApplication::applicationDirPath() + '/' + program,
+                      QStringList{"--data", "data", "--server", "https://127.0.0.1:1"} + options);
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(300'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    void expectRefusal(const QString& program, const QStringList& options, const char* culprit)
+    {
+        const Outcome outcome = execute(program, options);
+        EXPECT_NE(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_THAT(outcome.err.toStdString(),
+                    testing::MatchesRegex(program.toStdString() + ": [^\n]*" + culprit + "[^\n]*\n"));
+    }
+
+    /// The answers to a script, which must be all that `drive` prints.
+    QList<QJsonObject> drive(const QByteArrayList& script, const QStringList& options = {})
+    {
+        const Outcome outcome = execute("drive", options, script.join('\n'));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+        QList<QJsonObject> answers;
+        for (const QByteArray& line : outcome.out.trimmed().split('\n'))
+            answers << json(line);
+        EXPECT_EQ(answers.size(), script.size());
+        answers.resize(script.size());
+        return answers;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(Programs, RefuseBadOptionsInOneLineAndWriteNothing)
+{
+    const std::pair<QStringList, const char*> cases[] = {{{"--colour"}, "colour"},
+                                                         {{"--device", "watch"}, "watch"},
+                                                         {{"--config", "none.ini"}, "none.ini"},
+                                                         {{"--config", ""}, "config"},
+                                                         {{"--server", "http://host.example"}, "https"},
+                                                         {{"--data", ""}, "data"}};
+    for (const char* program : {"kob", "drive"})
+        for (const auto& [options, culprit] : cases)
+            expectRefusal(program, options, culprit);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(Programs, RefuseADamagedDatabaseAndLeaveItAsItIs)
+{
+    const QByteArray damaged = QByteArray("not a database ").repeated(500);
+    ASSERT_TRUE(QDir(folder.path()).mkpath("data/documents"));
+    QFile file(folder.filePath("data/documents/kob_orvane.db"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+
+    for (const char* program : {"kob", "drive"})
+        expectRefusal(program, {}, "database");
+    EXPECT_EQ(readFile(file.fileName()), damaged);
+}
+
+TEST_F(Programs, KobSaysSoWhenThereIsNoDisplay)
+{
+    expectRefusal("kob", {}, "no display");
+}
+
+TEST_F(Programs, DriveAnswersWhatItCannotDoWithAnErrorAndGoesOn)
+{
+    const QByteArrayList script{"wait",
+                                R"({"wait": 1})",
+                                "[]",
+                                R"(["fly"])",
+                                R"(["wait"])",
+                                R"(["wait", "1"])",
+                                R"(["wait", 1e300])",
+                                R"(["tap", 1])",
+                                R"(["tap", "no such text"])",
+                                R"(["drag", 1, 2, 3])",
+                                R"(["type", "nowhere"])",
+                                R"(["key", "home"])",
+                                R"(["answer", "OK"])",
+                                R"(["photo", "none.jpg"])",
+                                R"(["shot", "no/folder.png"])"};
+    const QList<QJsonObject> answers = drive(script);
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        EXPECT_EQ(answers[i]["ok"], false) << script[i].data();
+        EXPECT_NE(answers[i]["error"].toString(), "") << script[i].data();
+    }
+}
+
+TEST_F(Programs, DriveCarriesOutAScriptAndDescribesTheScreen)
+{
+    const QList<QJsonObject> answers =
+        drive({R"(["wait", 8000])", R"(["tap", 1, 1])", R"(["drag", 5, 300, 5, 290])", R"(["key", "enter"])",
+               R"(["rotate"])", R"(["suspend"])", R"(["resume"])", R"(["shot", "a.png"])",
+               R"(["photo", "a.png"])", R"(["key", "back"])", R"(["screen"])"});
+    for (const QJsonObject& answer : answers.first(answers.size() - 1))
+        EXPECT_EQ(answer, json(R"({"ok": true})"));
+
+    const QJsonObject& screen = answers.last();
+    EXPECT_TRUE(screen["alert"].isNull());
+    EXPECT_EQ(screen["outbound"][0].toObject(), json(R"({"type": "closeApp", "message": ""})"));
+    EXPECT_THAT(
+        screen["items"][0].toObject().keys(),
+        testing::AnyOf(ElementsAre("h", "image", "w", "x", "y"), ElementsAre("h", "text", "w", "x", "y")));
+}
+
+TEST_F(Programs, DriveShootsAtTheDensityOfEachDeviceUprightAndTurned)
+{
+    for (const auto& [device, pixels] : {std::pair("iphone", QSize(750, 1334)),
+                                         {"ipad", {1536, 2048}},
+                                         {"android", {720, 1280}},
+                                         {"android-tablet", {800, 1280}}}) {
+        drive({R"(["shot", "upright.png"])", R"(["rotate"])", R"(["shot", "turned.png"])"},
+              {"--device", device});
+        EXPECT_EQ(QImage(folder.filePath("upright.png")).size(), pixels) << device;
+        EXPECT_EQ(QImage(folder.filePath("turned.png")).size(), pixels.transposed()) << device;
+    }
+}
+
+} // namespace
+} // namespace kob::test
