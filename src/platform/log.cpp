@@ -12,6 +12,13 @@ Q_LOGGING_CATEGORY(appLog, "kob", QtInfoMsg)
 
 namespace {
 
+/// What Qt says at start-up on a bare machine. It copes with both, and they would bury the app's own line.
+bool isChatter(const QString& message)
+{
+    return message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set") ||
+           message.startsWith("This plugin does not support createPlatformOpenGLContext");
+}
+
 bool isSecret(const QString& key, const QJsonValue& value)
 {
     return key == "apikey" || key == "password" || withoutSecrets(value.toString()) != value.toString();
@@ -58,8 +65,7 @@ QString dumpEntries(const QJsonValue& container, qsizetype indent)
 void installLog()
 {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        // Qt makes a private folder in its place, and all is well.
-        if (message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
+        if (isChatter(message))
             return;
         std::fprintf(stderr, "%s\n",
                      qUtf8Printable(withoutSecrets(qFormatLogMessage(type, context, message))));
