@@ -48,4 +48,9 @@ GradientRect::GradientRect(Stage& stage, QSizeF size, const QColor& top, const Q
     item().setProperty("bottomColor", bottom);
 }
 
+void GradientRect::setDirection(Qt::Orientation direction)
+{
+    item().setProperty("horizontal", direction == Qt::Horizontal);
+}
+
 } // namespace kob

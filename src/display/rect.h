@@ -31,6 +31,9 @@ private:
 class GradientRect final : public Rect {
 public:
     GradientRect(Stage& stage, QSizeF size, const QColor& top, const QColor& bottom, double radius = 0);
+
+    /// A horizontal gradient has its top colour on the left.
+    void setDirection(Qt::Orientation direction);
 };
 
 } // namespace kob
