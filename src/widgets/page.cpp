@@ -1,5 +1,7 @@
 #include "widgets/page.h"
 
+#include "display/native_view.h"
+
 namespace kob {
 namespace {
 
@@ -85,6 +87,13 @@ double Page::w_rif() const
 bool Page::isNarrow() const
 {
     return screenSize().width() < kNarrowBelow;
+}
+
+void Page::fillWith(NativeView& view, Column& column) const
+{
+    view.setSize(screenSize() - QSizeF(0, gg.barHeight()));
+    column.place(view);
+    column.setEndMargin(0);
 }
 
 } // namespace kob

@@ -7,6 +7,8 @@
 
 namespace kob {
 
+class NativeView;
+
 /// A band at the top of a page. It scrolls away with the page, but does not follow it down past its start.
 class PageHeader : public Control {
 public:
@@ -64,6 +66,8 @@ protected:
     /// The width of the content. The column of `layOut` lies a gap inside it on either side.
     [[nodiscard]] double w_rif() const;
     [[nodiscard]] bool isNarrow() const;
+    /// The whole layout of a page that is one view, from the top bar to the bottom of the screen.
+    void fillWith(NativeView& view, Column& column) const;
 
     Scene& gg;
 

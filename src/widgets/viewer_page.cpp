@@ -12,12 +12,7 @@ public:
     {}
 
 private:
-    void layOut(Column& column) override
-    {
-        web_.setSize(screenSize() - QSizeF(0, gg.barHeight()));
-        column.place(web_);
-        column.setEndMargin(0);
-    }
+    void layOut(Column& column) override { fillWith(web_, column); }
 
     DocumentView& web_;
 };
