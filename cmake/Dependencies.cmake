@@ -1,6 +1,7 @@
 # tools/packages.txt lists the Debian packages that provide these.
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network Gui Qml Quick Svg)
+find_package(Qt6Keychain REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)

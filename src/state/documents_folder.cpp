@@ -6,9 +6,14 @@
 #include <QDir>
 
 namespace kob {
+namespace {
+
+constexpr auto kSubfolder = "/documents";
+
+} // namespace
 
 DocumentsFolder::DocumentsFolder(const QString& dataFolder, const QByteArray& key)
-    : folder_(dataFolder + "/documents"), scratch_(dataFolder + "/scratch"), lock_(dataFolder + "/lock")
+    : folder_(dataFolder + kSubfolder), scratch_(dataFolder + "/scratch"), lock_(dataFolder + "/lock")
 {
     if (!makePrivateFolder(folder_))
         throw StartupError("cannot use the documents folder " + folder_);
@@ -24,6 +29,11 @@ DocumentsFolder::DocumentsFolder(const QString& dataFolder, const QByteArray& ke
         throw StartupError("cannot use the folder " + scratch_);
 
     secrets_.emplace(key.isEmpty() ? keyFromFile(keyFile(dataFolder)) : key);
+}
+
+bool DocumentsFolder::existsIn(const QString& dataFolder)
+{
+    return QFileInfo::exists(dataFolder + kSubfolder);
 }
 
 QByteArray DocumentsFolder::keyFromFile(const QString& path) const

@@ -38,6 +38,8 @@ public:
     /// A missing file is skipped.
     void remove(const FileName& name) const;
 
+    /// Whether the app has been started on `dataFolder` before.
+    [[nodiscard]] static bool existsIn(const QString& dataFolder);
     /// The file of `dataFolder` that holds the key where no keychain does.
     [[nodiscard]] static QString keyFile(const QString& dataFolder) { return dataFolder + "/key"; }
 
