@@ -1,36 +1,14 @@
 #include "app/app.h"
 
-#include "documents/books_page.h"
-#include "documents/manager_tools_page.h"
-#include "documents/shared_experiences_page.h"
-#include "inspections/action_tracker_page.h"
-#include "inspections/inspection_list_page.h"
-#include "meetings/meeting_list_page.h"
-#include "widgets/section_card.h"
+#include "home/home_page.h"
+#include "home/splash.h"
 
 namespace kob {
 namespace {
 
-class SectionsPage final : public Page {
-public:
-    SectionsPage(Scene& scene, Sync& sync) : Page(scene, app_name)
-    {
-        for (const auto& [title, make] : {std::make_pair("DOCUMENTS", &creaPaginaManagerTools2),
-                                          {"MANAGER'S TOOLS", creaPaginaManagerTools},
-                                          {"ACTION TRACKER", creaPaginaWalkAboutAzioni},
-                                          {"INSPECTION", creaPaginaWalkAbout},
-                                          {"MEETING", creaPaginaAttendance},
-                                          {"SHARED ORVANE EXPERIENCES", creaPaginaSafetyMoments}}) {
-            cards_.push_back(&creaBottonePrimaPagina(*this, title, {}));
-            cards_.back()->funct = [this, &sync, make = make] { gg.creaNuovaPagina(make(gg, sync)); };
-        }
-    }
-
-private:
-    void layOut(Column& column) override { column.placeAll(cards_, kGap); }
-
-    std::vector<SectionCard*> cards_;
-};
+constexpr auto kPauseAfterIntro = 500ms;
+/// From the building of the menu scene, out of sight, until the splash is given it.
+constexpr auto kHandOverDelay = 300ms;
 
 } // namespace
 
@@ -39,7 +17,7 @@ App::App(Context& context, Stage& stage, SystemServices& system)
 {
     if (context.device().isAndroid())
         host_.emplace(context, system, stage.alerts(), sync_.fileListChanged);
-    enterMenu();
+    playSplash();
 }
 
 App::~App()
@@ -47,21 +25,29 @@ App::~App()
     stage_.clear();
 }
 
+void App::playSplash()
+{
+    image_ = creaSplash(coverLayer_, sync_,
+                        [this] { context_.clock.after(kPauseAfterIntro, *image_, [this] { enterMenu(); }); });
+}
+
 void App::enterMenu()
 {
     auto& scene = sceneLayer_.add<MenuScene>(context_, system_, [this] { logout(); });
     stage_.suspended.connect(scene, [this] { sync_.carica_attendance(); });
-    scene.creaNuovaPagina(std::make_unique<SectionsPage>(scene, sync_));
-    sync_.startBooks();
-    if (context_.dati_login.isLoggedIn())
-        sync_.startSession();
+    scene.creaNuovaPagina(creaMusei(scene, sync_));
+    context_.clock.after(kHandOverDelay, scene, [this, &scene] {
+        context_.views.group_gg = {scene, [this] { logout(); }};
+        image_->anima(scene);
+    });
 }
 
 void App::logout()
 {
     sync_.cancelTimersAgg();
+    coverLayer_.removeChildren();
     sceneLayer_.removeChildren();
-    enterMenu();
+    playSplash();
 }
 
 } // namespace kob

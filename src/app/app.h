@@ -6,6 +6,8 @@
 
 namespace kob {
 
+class Splash;
+
 /// The running app: it puts the scenes on the stage, and changes between them.
 class App : public Owner {
 public:
@@ -15,6 +17,7 @@ public:
     [[nodiscard]] Sync& sync() { return sync_; }
 
 private:
+    void playSplash();
     void enterMenu();
     void logout();
 
@@ -24,8 +27,11 @@ private:
     Sync sync_{context_};
     /// On Android only.
     std::optional<NativeHost> host_;
-    /// Beneath the splash, whichever scene it holds.
+    /// Holds the menu scene, and nothing during the intro.
     Group& sceneLayer_ = creaGruppo(stage_.root());
+    /// Holds the splash and the first-load overlay.
+    Group& coverLayer_ = creaGruppo(stage_.root());
+    Weak<Splash> image_;
 };
 
 } // namespace kob

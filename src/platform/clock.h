@@ -55,10 +55,11 @@ public:
     Timer every(Duration period, const Owner& owner, Action action);
     /// Runs `action` once per display frame, from the next one on.
     Timer everyFrame(const Owner& owner, Action action);
+    /// Whether anything listens to the frames. While nothing does, only timers wake the app.
+    [[nodiscard]] bool wantsFrames() const { return !frameListeners_.empty(); }
 
 protected:
     [[nodiscard]] std::optional<Duration> nextTimerDue() const;
-    [[nodiscard]] bool wantsFrames() const { return !frameListeners_.empty(); }
     void runNextTimer();
     void runFrame();
 

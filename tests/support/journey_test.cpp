@@ -19,7 +19,6 @@ void JourneyTest::startAs(const server::Login& login, const QString& device)
 
 void JourneyTest::launch()
 {
-    constexpr auto kIntroAndHandOver = 7500ms;
     sync = &user->launch().sync();
     user->wait(kIntroAndHandOver);
 }
