@@ -16,6 +16,14 @@ bool isMarked(Connection& db, const QString& fileId)
     return db.value("SELECT 1 FROM new_files WHERE id = ?", {fileId}).isValid();
 }
 
+QSet<QString> markedIds(Connection& db)
+{
+    QSet<QString> ids;
+    for (const Connection::Row& row : db.rows("SELECT id FROM new_files"))
+        ids.insert(row.first().toString());
+    return ids;
+}
+
 int countIn(Connection& db, const QString& categoryId)
 {
     return db.value("SELECT COUNT(*) FROM new_files WHERE categoria = ?", {categoryId}).toInt();

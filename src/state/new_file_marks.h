@@ -2,6 +2,8 @@
 
 #include "platform/sqlite.h"
 
+#include <QSet>
+
 /// The marks on the shared experiences that the user has not seen in their present form: the table
 /// `new_files`. A file is named by its `Fileshare_id`, a category by its `Fileshare_c_id`.
 namespace kob::new_files {
@@ -10,6 +12,7 @@ namespace kob::new_files {
 void add(Connection& db, const QString& fileId, const QString& categoryId);
 
 [[nodiscard]] bool isMarked(Connection& db, const QString& fileId);
+[[nodiscard]] QSet<QString> markedIds(Connection& db);
 [[nodiscard]] int countIn(Connection& db, const QString& categoryId);
 /// Leaves out the marks without a category, which no page could clear.
 [[nodiscard]] int countAll(Connection& db);

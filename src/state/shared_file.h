@@ -14,6 +14,7 @@ public:
 
     [[nodiscard]] QString id() const { return text("Fileshare_id"); }
     [[nodiscard]] QString title() const { return text("Fileshare_titolo"); }
+    [[nodiscard]] QString description() const { return text("Fileshare_descrizione"); }
     [[nodiscard]] QString extension() const { return text("Fileshare_estensione"); }
     [[nodiscard]] QString language() const { return text("Fileshare_lingua"); }
     [[nodiscard]] QString serverPath() const { return text("Fileshare_percorso"); }
@@ -21,8 +22,17 @@ public:
     [[nodiscard]] QString changeDate() const { return text("Fileshare_data_modifica"); }
     [[nodiscard]] double sizeInBytes() const { return numberOf(record_["Fileshare_dimensione"]).value_or(0); }
 
+    [[nodiscard]] QString thumbnailPath() const { return text("Fileshare_thumb_percorso"); }
+    [[nodiscard]] FileName thumbnailName() const { return FileName::outside(text("Fileshare_thumb")); }
+
     [[nodiscard]] bool isSharedExperience() const { return text("Fileshare_tipo") == "G"; }
     [[nodiscard]] bool isManagerTool() const { return text("Fileshare_tipo") == "F"; }
+
+    [[nodiscard]] bool hasCategory() const
+    {
+        const QJsonValue category = record_["Fileshare_c_id"];
+        return !category.isUndefined() && !category.isNull();
+    }
 
     [[nodiscard]] FileCategory category() const
     {
