@@ -1,0 +1,28 @@
+#include "documents/book.h"
+
+namespace kob {
+namespace {
+
+constexpr double kDefaultHeightPerWidth = 0.5;
+
+} // namespace
+
+BookPicture BookRow::picture(const char* pathKey, const char* ratioKey) const
+{
+    const double ratio = numberOf(value(ratioKey)).value_or(0);
+    return {text(pathKey), ratio > 0 ? 1 / ratio : kDefaultHeightPerWidth};
+}
+
+std::vector<Book> listedBooks(const ServerStores& stores)
+{
+    std::vector<Book> books = viewsOf<Book>(stores.dati_libri["libri"]);
+    std::erase_if(books, [](const Book& book) { return book.id().isEmpty(); });
+    return books;
+}
+
+Book readBook(const DocumentsFolder& documents, const QString& id)
+{
+    return Book(firstOf(documents.readObject(bookFileName(id)).value_or(QJsonObject()).value("libri")));
+}
+
+} // namespace kob
