@@ -1,0 +1,179 @@
+#include "documents/books_page.h"
+#include "documents/category_page.h"
+#include "documents/contents_page.h"
+#include "documents/manager_tools_page.h"
+#include "documents/reader_page.h"
+#include "documents/shared_experiences_page.h"
+#include "support/screen_test.h"
+
+#include <QRegularExpression>
+
+namespace kob::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Single pages on data that the test puts in place. The device is 375 × 667 points.
+class DocumentPages : public SceneTest {
+protected:
+    /// The texts on the screen that begin so, from the top.
+    [[nodiscard]] QStringList textsLike(const QString& start) const
+    {
+        return texts().filter(QRegularExpression('^' + start));
+    }
+
+    /// The frame of the row or card that shows this text.
+    [[nodiscard]] QRectF frameAround(const QString& text) const
+    {
+        return user->find(text).object->parent()->screenFrame();
+    }
+
+    void turnDevice()
+    {
+        user->rotate();
+        user->comeToRest();
+    }
+
+    void setFiles(const QByteArray& records)
+    {
+        context().stores.dati_fileshare = json(R"({"records": [)" + records + "]}");
+        context().views.groups_fileshare.refresh();
+    }
+
+    /// Stores a book of one page with these rows.
+    void setRows(const QByteArray& rows)
+    {
+        ASSERT_TRUE(context().documents.write(
+            bookFileName("1"),
+            R"({"libri": [{"Capitoli": [{"Capitolo_id": "c", "Pagine": [{"Righe": [)" + rows + "]}]}]}]}"));
+        context().views.groups_libri.refresh();
+    }
+
+    void openReader() { open(creaPaginaCapitoloLibro(scene(), sync, "1", {"c", 1}, {})); }
+
+    Sync sync{context()};
+};
+
+QByteArray file(const QByteArray& title, const QByteArray& keys)
+{
+    return R"({"Fileshare_id": ")" + title + R"(", "Fileshare_titolo": ")" + title +
+           R"(", "Fileshare_lingua": "AA", )" + keys + '}';
+}
+
+TEST_F(DocumentPages, ACategoryListsOnlyFilesWithANumericLevelWithinTheUsers)
+{
+    open(creaPaginaFiles(scene(), sync, {.id = "7"}));
+    EXPECT_TRUE(shows("No files"));
+
+    setFiles(file("File b", R"("Fileshare_c_id": 7, "Fileshare_livello": "0")") + ',' +
+             file("File above", R"("Fileshare_c_id": "7", "Fileshare_livello": "1")") + ',' +
+             file("File odd", R"("Fileshare_c_id": "7", "Fileshare_livello": "all")") + ',' +
+             file("File elsewhere", R"("Fileshare_c_id": "8", "Fileshare_livello": "0")") + ',' +
+             file("File a", R"("Fileshare_c_id": "7", "Fileshare_livello": -1)"));
+
+    EXPECT_THAT(textsLike("File"), ElementsAre("File b", "File a"));
+    EXPECT_FALSE(shows("No files"));
+}
+
+TEST_F(DocumentPages, TheColumnHeaderStaysInViewAndGainsTheDateWhenWide)
+{
+    QByteArrayList files;
+    for (int i = 0; i < 30; ++i)
+        files << file("File " + QByteArray::number(i), R"("Fileshare_c_id": 1, "Fileshare_livello": 0)");
+    setFiles(files.join(','));
+    open(creaPaginaFiles(scene(), sync, {.id = "1"}));
+    EXPECT_FALSE(shows("Date"));
+
+    tap("File 29");
+    EXPECT_LT(frameOf("File 0").bottom(), 0);
+    EXPECT_GT(frameOf("Name").top(), 0);
+
+    turnDevice();
+    EXPECT_TRUE(shows("Date"));
+    EXPECT_EQ(frameOf("Name").left(), frameOf("File 29").left());
+}
+
+TEST_F(DocumentPages, CategoriesComeInTheOrderOfTheirNumbersHoweverLarge)
+{
+    context().stores.dati_fileshare_categorie = {
+        {9e15, {"9000000000000000", "Category huge"}}, {0, {"0", "Category zero"}}, {3, {"3", "Category 3"}}};
+    open(creaPaginaSafetyMoments(scene(), sync));
+
+    EXPECT_THAT(textsLike("Category"), ElementsAre("Category 3", "Category huge"));
+}
+
+TEST_F(DocumentPages, AToolAboveTheUsersLevelGetsNoCardAndOneWithoutALevelDoes)
+{
+    setFiles(file("Tool above", R"("Fileshare_tipo": "F", "Fileshare_livello": "1")") + ',' +
+             file("Tool of another kind", R"("Fileshare_tipo": "G")") + ',' +
+             file("Tool for all", R"("Fileshare_tipo": "F", "Fileshare_descrizione": ")" +
+                                      QByteArray(59, 'x') +
+                                      R"(é", "Fileshare_data_caricamento": "2026-03-05 14:07:00")"));
+    open(creaPaginaManagerTools(scene(), sync));
+
+    EXPECT_THAT(textsLike("Tool"), ElementsAre("Tool for all"));
+    EXPECT_TRUE(shows(QString(59, 'x') + "..."));
+    EXPECT_TRUE(shows("5 Mar 2026"));
+}
+
+TEST_F(DocumentPages, TheNextRowOfTheGridStartsBelowItsTallestCard)
+{
+    const QString longTitle = QString("Long title ").repeated(30);
+    const auto book = [](const QString& title) {
+        return QJsonObject{{"Libro_id", title}, {"Libro_titolo", title}};
+    };
+    context().stores.dati_libri = {{"libri", QJsonArray{book(longTitle), book("Second"), book("Third")}}};
+    open(creaPaginaManagerTools2(scene(), sync));
+    turnDevice();
+
+    const QRectF tall = frameAround(longTitle);
+    EXPECT_GT(tall.height(), 120);
+    EXPECT_EQ(frameAround("Second"), QRectF(tall.right() + 25, tall.top(), tall.width(), 120));
+    EXPECT_EQ(frameAround("Third").topLeft(), tall.bottomLeft() + QPointF(0, 25));
+}
+
+TEST_F(DocumentPages, AMissingBookIsAskedForAndShownWhenItArrives)
+{
+    context().stores.dati_libri = json(R"({"libri": [{"Libro_id": "2"}]})");
+    server.stop();
+    open(creaPaginaManagerTools3(scene(), sync, "2"));
+    EXPECT_TRUE(shows("car_centro.png"));
+
+    server.start();
+    user->wait(11s);
+    EXPECT_TRUE(shows("Raising the alarm"));
+    EXPECT_FALSE(shows("car_centro.png"));
+}
+
+TEST_F(DocumentPages, PiecesStackWhenNarrowAndStandSideBySideWhenWide)
+{
+    const QString picture = "icon_no_image.png";
+    setRows(
+        R"({"Riga_tipo": "6", "Riga_testo1": "<b>One</b>", "Riga_testo2": "Two", "Riga_foto_ratio": "1.25"})");
+    openReader();
+    EXPECT_EQ(frameOf(picture).size(), QSizeF(325, 260));
+    EXPECT_EQ(frameOf("<b>One</b>").topLeft(), frameOf(picture).bottomLeft() + QPointF(0, 25));
+    EXPECT_FALSE(shows("Two"));
+
+    turnDevice();
+    EXPECT_EQ(frameOf("<b>One</b>").topLeft(), frameOf(picture).topRight() + QPointF(50, 0));
+}
+
+TEST_F(DocumentPages, ARefreshAppliesAChangedKindAndOddRowsStayReadable)
+{
+    setRows(R"({"Riga_id": 1, "Riga_tipo": "1", "Riga_testo1": "One"})");
+    openReader();
+    EXPECT_FALSE(shows("icon_no_image.png"));
+
+    setRows(
+        R"({"Riga_id": 1, "Riga_tipo": "7", "Riga_testo1": "One", "Riga_foto_ratio": 0, "Riga_foto2_ratio": -2},
+               {"Riga_id": 2, "Riga_tipo": "9", "Riga_titolo": "Title", "Riga_sottotitolo": "Subtitle",
+                "Riga_testo1": "One"})");
+    EXPECT_FALSE(shows("One"));
+    for (const int ordinal : {1, 2})
+        EXPECT_EQ(frameOf("icon_no_image.png", ordinal).size(), QSizeF(325, 162.5));
+    EXPECT_TRUE(frameAround("Title").contains(frameOf("Subtitle")));
+}
+
+} // namespace
+} // namespace kob::test

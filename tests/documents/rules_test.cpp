@@ -1,0 +1,94 @@
+#include "documents/book_place.h"
+#include "documents/book_search.h"
+#include "documents/languages.h"
+#include "documents/markup.h"
+#include "support/values.h"
+
+namespace kob::test {
+namespace {
+
+TEST(Markup, BecomesLineBreaksAndBulletsAndTheRestStays)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"<p><strong>Do</strong><br /><em>now</em></p><p>then</p>", "Do\nnow\nthen\n"},
+        {"<p>Wear</p><ul><li>boots</li></ul>", "Wear\n • boots\n"},
+        {"<p>Wear</p>\r\n<ul><li>a</li><li>b</li></ul>", "Wear\n • a\n • b\n"},
+        {"<p>Wear</p> <ul><li>a</li></ul>", "Wear\n • a\n"},
+        {"<p>Wear</p>\n<ul><li>a</li></ul>", "Wear\n\n\n • a\n"},
+        {"1&nbsp;&nbsp;m", "1  m"},
+        {"<BR /><br><p class=x>&amp;", "<BR /><br><p class=x>&amp;"},
+    };
+    for (const auto& [markup, plain] : cases)
+        EXPECT_EQ(markupToPlainText(markup), plain);
+}
+
+TEST(BookSearch, ScoresEachTermOncePerTextAndTakesNoCharacterAsSpecial)
+{
+    const BookRow row(json(R"({"Riga_titolo": "FIRE exit, fire door", "Riga_sottotitolo": "Perché fire",
+                               "Riga_testo2": "<strong>Fire</strong> (100%"})"));
+    const std::pair<QStringList, int> cases[] = {
+        {{"fire"}, 111}, {{"Fire", "fire"}, 222}, {{"exit", "door"}, 200}, {{"strong"}, 1},  {{"(", "%"}, 2},
+        {{"."}, 0},      {{"PERCHé"}, 10},        {{"perchÉ"}, 0},         {{"doorPer"}, 0},
+    };
+    for (const auto& [terms, score] : cases)
+        EXPECT_EQ(punteggioRiga(row, terms), score) << terms.join(' ').toStdString();
+}
+
+TEST(BookSearch, RanksRowsByScoreAndEqualOnesInBookOrder)
+{
+    const BookPage page(json(R"({"Righe": [
+        {"Riga_id": 1, "Riga_testo1": "fire"}, {"Riga_id": 2, "Riga_testo1": "water"},
+        {"Riga_id": 3, "Riga_titolo": "fire"}, {"Riga_id": 4, "Riga_testo2": "fire"}]})"));
+    QStringList ids;
+    for (const BookRow& row : rankedRows(page.rows(), {"fire"}))
+        ids << row.id();
+    EXPECT_THAT(ids, testing::ElementsAre("3", "1", "4"));
+}
+
+TEST(BookPlaces, TurnsCrossIntoTheNeighbouringChapterUnlessThatHasNoPages)
+{
+    const Book book(json(R"({"Capitoli": [
+        {"Capitolo_id": "a", "Pagine": [{}, {}]}, {"Capitolo_id": "b", "Pagine": [{}]},
+        {"Capitolo_id": "empty"}, {"Capitolo_id": "d", "Pagine": [{}]}]})"));
+    struct Case {
+        BookPlace place;
+        bool hasPage;
+        std::optional<BookPlace> previous, next;
+    };
+    const Case cases[] = {
+        {{"a", 1}, true, {}, {{"a", 2}}}, {{"a", 2}, true, {{"a", 1}}, {{"b", 1}}},
+        {{"b", 1}, true, {{"a", 2}}, {}}, {{"empty", 1}, false, {{"b", 1}}, {{"d", 1}}},
+        {{"d", 1}, true, {}, {}},         {{"a", 3}, false, {{"a", 2}}, {{"b", 1}}},
+        {{"gone", 1}, false, {}, {}},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.place.chapterId.toStdString() + std::to_string(expected.place.n));
+        const Surroundings found = surroundingsOf(expected.place, book);
+        EXPECT_EQ(found.page.has_value(), expected.hasPage);
+        EXPECT_EQ(found.previous, expected.previous);
+        EXPECT_EQ(found.next, expected.next);
+    }
+}
+
+TEST(Languages, EachScopeIsOfferedItsOwnAndTheCommonOnes)
+{
+    const QJsonValue lingue = json(R"({"lingue": [
+        {"Lingua_id": "AA", "Lingua_nome": "All", "Lingua_tipo": "A"},
+        {"Lingua_id": "IT", "Lingua_nome": "Italiano", "Lingua_tipo": "G"},
+        {"Lingua_id": "EN", "Lingua_nome": "English", "Lingua_tipo": "A"},
+        {"Lingua_id": "IT", "Lingua_nome": "Italian", "Lingua_tipo": "F"}]})")
+                                  .value("lingue");
+    const auto offered = [&](LanguageScope scope) {
+        QStringList names;
+        for (const Option& option : languageOptions(lingue, scope))
+            names << option.Appello_c_nome;
+        return names.join(' ');
+    };
+    EXPECT_EQ(offered(LanguageScope::SharedExperiences), "Italiano English");
+    EXPECT_EQ(offered(LanguageScope::ToolsAndBooks), "English Italian");
+    EXPECT_EQ(languageName(lingue, "IT"), "Italian");
+    EXPECT_EQ(languageName(lingue, "FR"), "FR");
+}
+
+} // namespace
+} // namespace kob::test
