@@ -11,11 +11,6 @@ void add(Connection& db, const QString& fileId, const QString& categoryId)
         db.run("INSERT OR REPLACE INTO new_files VALUES (?, NULLIF(?, ''))", {id, categoryId});
 }
 
-bool isMarked(Connection& db, const QString& fileId)
-{
-    return db.value("SELECT 1 FROM new_files WHERE id = ?", {fileId}).isValid();
-}
-
 QSet<QString> markedIds(Connection& db)
 {
     QSet<QString> ids;

@@ -11,7 +11,6 @@ namespace kob::new_files {
 /// Marks the file, or moves its mark to this category. An id that is no whole number cannot be marked.
 void add(Connection& db, const QString& fileId, const QString& categoryId);
 
-[[nodiscard]] bool isMarked(Connection& db, const QString& fileId);
 [[nodiscard]] QSet<QString> markedIds(Connection& db);
 [[nodiscard]] int countIn(Connection& db, const QString& categoryId);
 /// Leaves out the marks without a category, which no page could clear.

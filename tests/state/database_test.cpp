@@ -117,8 +117,8 @@ TEST_F(Database, MarksAreCountedAndClearedByCategory)
     EXPECT_EQ(new_files::countAll(db), 3);
 
     new_files::clearCategory(db, "3");
-    EXPECT_FALSE(new_files::isMarked(db, "1"));
-    EXPECT_TRUE(new_files::isMarked(db, "3"));
+    EXPECT_FALSE(new_files::markedIds(db).contains("1"));
+    EXPECT_TRUE(new_files::markedIds(db).contains("3"));
 }
 
 } // namespace
