@@ -58,10 +58,12 @@ TEST_F(DocumentsJourney, ANewFileShowsItsBadgeDotAndProgressOpensAndLosesItsMark
     goBack();
     EXPECT_EQ(badgeOf("Safety Alerts"), "");
 
-    server.putFile("/files/heat.pdf", *server.file("/files/dropped-objects.pdf"));
-    server.fail("/files/heat.pdf", Fault::stallHalfway());
-    publish(
-        {{"Fileshare_id", "99"}, {"Fileshare_titolo", "Heat"}, {"Fileshare_percorso", "/files/heat.pdf"}});
+    server.putFile("/files/heat.png", *server.file("/files/ppe-poster.png"));
+    server.fail("/files/heat.png", Fault::stallHalfway());
+    publish({{"Fileshare_id", "99"},
+             {"Fileshare_titolo", "Heat"},
+             {"Fileshare_estensione", "png"},
+             {"Fileshare_percorso", "/files/heat.png"}});
     pullToRefresh();
     EXPECT_EQ(badgeOf("Safety Alerts"), "1");
 
@@ -127,8 +129,9 @@ TEST_F(DocumentsJourney, TheExperiencesHaveOneLanguageAndTheToolsShareAnotherWit
     EXPECT_FALSE(shows("Permit to dig"));
     tap("Italiano");
     tap("English");
-    tap("Permit to dig");
-    EXPECT_EQ(topPageTitle(), "Permit to dig");
+    EXPECT_TRUE(shows("Permit to dig"));
+    tap("Risk matrix");
+    EXPECT_EQ(topPageTitle(), "Risk matrix");
     EXPECT_EQ(context().lingua_files, "IT");
 }
 
