@@ -75,7 +75,8 @@ void installLog()
 QString withoutSecrets(QString line)
 {
     // In a query the value ends at the next parameter; in JSON only at its closing quotation mark.
-    static const QRegularExpression secret(
+    // Never destroyed, because libraries still log while the process exits.
+    static const auto& secret = *new QRegularExpression(
         R"re((?:apikey|password)(?:(?:=|%3D)\K[^&\s"]+|"\s*:\s*"\K(?:[^"\\]|\\.)+))re",
         QRegularExpression::CaseInsensitiveOption);
     return line.replace(secret, "***");
