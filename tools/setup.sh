@@ -34,9 +34,4 @@ build() {
     cmake --build --preset "$@"
 }
 
-# The web view's sandbox refuses to start as root.
-if ((EUID == 0)); then
-    export QTWEBENGINE_DISABLE_SANDBOX=1
-fi
-
 install_missing_packages

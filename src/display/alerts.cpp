@@ -11,7 +11,6 @@ class AlertView final : public ModalView {
 public:
     AlertView(Stage& stage, const Alert& alert) : ModalView(stage, "Alert")
     {
-        item().setProperty("family", stage.qml().font({}).family());
         item().setProperty("title", alert.title);
         item().setProperty("message", alert.message);
         item().setProperty("buttons", alert.buttons);

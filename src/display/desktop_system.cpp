@@ -1,5 +1,8 @@
 #include "display/desktop_system.h"
 
+#include "display/photo_pickers.h"
+#include "display/video_player.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 
@@ -17,15 +20,25 @@ void DesktopSystem::openFile(const QString& path)
 
 void DesktopSystem::playVideo(const QString& path)
 {
-    openFile(path);
+    if (stage_.hasOpenGl())
+        stage_.modalLayer().add<VideoPlayer>(path).open();
+    else
+        openFile(path);
 }
 
-bool DesktopSystem::has(PhotoSource)
+bool DesktopSystem::has(PhotoSource source)
 {
-    return false;
+    return source == PhotoSource::Library || Viewfinder::isAvailable(stage_);
 }
 
-void DesktopSystem::requestPhoto(PhotoSource, const Owner&, OnPhoto) {}
+void DesktopSystem::requestPhoto(PhotoSource source, const Owner& owner, OnPhoto onPhoto)
+{
+    const PhotoPicker::OnPhoto deliver(owner, std::move(onPhoto));
+    if (source == PhotoSource::Library)
+        stage_.modalLayer().add<PhotoChooser>(deliver).open();
+    else if (has(source))
+        stage_.modalLayer().add<Viewfinder>(deliver).open();
+}
 
 void DesktopSystem::quit()
 {

@@ -1,13 +1,14 @@
 #include "display/modal_view.h"
 
+#include "display/qml_items.h"
 #include "display/stage.h"
-
-#include <QQuickItem>
 
 namespace kob {
 
 ModalView::ModalView(Stage& stage, const QString& component) : NativeView(stage, component)
 {
+    item().setProperty("family", stage.qml().font({}).family());
+    onSignal(item(), "closed", *this, [this] { dismiss(); });
     setSize(stage.size());
     stage.resized.connect(*this, [this] { setSize(this->stage().size()); });
 }

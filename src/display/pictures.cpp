@@ -14,13 +14,28 @@ constexpr qint64 kMostJpegPixels = 250'000'000;
 constexpr qint64 kMostOtherPixels = 32'000'000;
 constexpr int kJpegQuality = 90;
 
+/// Empty for any other content. Left to find out for itself, Qt would load every image plugin, and with them
+/// the PDF library.
+QByteArray formatOf(QFile& file)
+{
+    static constexpr std::pair<QByteArrayView, const char*> kSignatures[] = {
+        {"\xFF\xD8", "jpeg"}, {"\x89PNG", "png"}, {"GIF8", "gif"}, {"BM", "bmp"}, {"RIFF", "webp"}};
+    for (const auto& [signature, format] : kSignatures)
+        if (file.peek(signature.size()).startsWith(signature))
+            return format;
+    return {};
+}
+
 class PictureReader : public QImageReader {
 public:
     explicit PictureReader(const QString& path) : file_(path)
     {
         // Through a device, so that the reader tries no other file names.
-        if (!path.isEmpty() && file_.open(QIODevice::ReadOnly))
+        if (!path.isEmpty() && file_.open(QIODevice::ReadOnly)) {
             setDevice(&file_);
+            setFormat(formatOf(file_));
+        }
+        setAutoDetectImageFormat(false);
         setAutoTransform(true);
     }
     ~PictureReader() { setDevice(nullptr); }
@@ -28,7 +43,7 @@ public:
     /// The size before the picture is turned.
     [[nodiscard]] std::optional<QSize> storedSize() const
     {
-        if (!QByteArrayList{"jpeg", "png", "gif", "bmp", "webp"}.contains(format()))
+        if (format().isEmpty())
             return std::nullopt;
         const QSize stored = size();
         const qint64 limit = format() == "jpeg" ? kMostJpegPixels : kMostOtherPixels;
@@ -90,7 +105,7 @@ std::optional<QByteArray> pictureAsJpeg(const QString& path)
     if (!reader.storedSize())
         return std::nullopt;
     if (reader.format() == "jpeg")
-        return readFile(path);
+        return decodePicture(path, {1, 1}, Fit::Stretch).isNull() ? std::nullopt : readFile(path);
 
     const QImage picture = reader.read();
     if (picture.isNull())

@@ -1,5 +1,6 @@
 #include "display/qml_items.h"
 
+#include "display/document_pages.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/startup_error.h"
@@ -24,6 +25,8 @@ QmlItems::QmlItems()
         if (family_.isEmpty())
             throw StartupError("cannot load the font " + path);
     }
+    engine_.addImportPath(resourceFolder() + "/qml");
+    engine_.addImageProvider(DocumentPages::kId, new DocumentPages);
 }
 
 std::unique_ptr<QQuickItem> QmlItems::create(const QString& component)

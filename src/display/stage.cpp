@@ -2,6 +2,7 @@
 
 #include "display/artwork.h"
 #include "display/modal_view.h"
+#include "display/pictures.h"
 #include "display/qml_items.h"
 #include "display/stage_window.h"
 #include "platform/startup_error.h"
@@ -9,17 +10,27 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QOpenGLContext>
 
 namespace kob {
 namespace {
 
 constexpr auto kNoDisplay = "minimal";
+constexpr QSize kIconPixels{128, 128};
 
 QSizeF sizeOnDisplay(const Device& device)
 {
     if (QGuiApplication::platformName() == kNoDisplay)
         throw StartupError("there is no display to open a window on");
     return device.contentSize();
+}
+
+std::unique_ptr<StageWindow> makeWindow(Stage& stage)
+{
+    // Qt Quick would end the process on a display that has no OpenGL.
+    if (const auto* shared = QOpenGLContext::globalShareContext(); !shared || !shared->isValid())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return std::make_unique<StageWindow>(stage);
 }
 
 } // namespace
@@ -34,7 +45,7 @@ void Stage::prepareProcess()
     // Qt aborts if none of its platforms starts. With one that always does, the stage can say what is wrong.
     const QString usual = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? "wayland;xcb" : "xcb";
     qputenv("QT_QPA_PLATFORM", (qEnvironmentVariable("QT_QPA_PLATFORM", usual) + ';' + kNoDisplay).toUtf8());
-    QLoggingCategory::setFilterRules("qt.qpa.plugin=false\nqt.qpa.xcb=false");
+    QLoggingCategory::setFilterRules("qt.qpa.plugin=false\nqt.qpa.xcb=false\nqt.webenginecontext.info=false");
 }
 
 Stage::Stage(const Device& device, Clock& clock)
@@ -43,7 +54,7 @@ Stage::Stage(const Device& device, Clock& clock)
       size_(sizeOnDisplay(device)),
       qml_(std::make_unique<QmlItems>()),
       artwork_(std::make_unique<Artwork>(device_)),
-      window_(std::make_unique<StageWindow>(*this)),
+      window_(makeWindow(*this)),
       screen_(std::make_unique<Group>(*this)),
       root_(&screen_->add<Group>()),
       modalLayer_(&screen_->add<Group>())
@@ -69,7 +80,8 @@ void Stage::rotate()
 void Stage::show(const QString& title, const QColor& background)
 {
     window_->setTitle(title);
-    window_->setIcon(QIcon(artwork_->path("window_icon.png")));
+    // Given a file name, QIcon would load every image plugin.
+    window_->setIcon(QPixmap::fromImage(artwork_->decode("window_icon.png", kIconPixels, Fit::Stretch, 1)));
     window_->setColor(background);
     window_->open();
 }
@@ -140,6 +152,11 @@ bool Stage::offer(const Weak<DisplayObject>& target, const Touch& touch)
 double Stage::pixelsPerPoint() const
 {
     return window_->effectiveDevicePixelRatio() * window_->surface().scale();
+}
+
+bool Stage::hasOpenGl() const
+{
+    return window_->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
 }
 
 void Stage::dispatchBackKey(KeyPhase phase)

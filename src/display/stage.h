@@ -72,6 +72,8 @@ public:
     [[nodiscard]] Group& modalLayer() const { return *modalLayer_; }
     /// As drawn in the window, which need not be the device's own density.
     [[nodiscard]] double pixelsPerPoint() const;
+    /// Without it Qt's software renderer draws, in which a video or camera item corrupts memory.
+    [[nodiscard]] bool hasOpenGl() const;
     void dispatchBackKey(KeyPhase phase);
     void presentSoon();
     void destroyLater(std::unique_ptr<DisplayObject> object);

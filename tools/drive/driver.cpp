@@ -9,8 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <unistd.h>
-
 namespace kob {
 namespace {
 
@@ -48,8 +46,6 @@ void Driver::prepareProcess(double pixelsPerPoint)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(pixelsPerPoint));
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     Stage::prepareProcess();
 }
 

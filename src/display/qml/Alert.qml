@@ -1,9 +1,8 @@
 import QtQuick
 
-Rectangle {
+Backdrop {
     id: alert
 
-    property string family
     property string title
     property string message
     property var buttons: []
@@ -27,10 +26,6 @@ Rectangle {
     color: "#66000000"
 
     Keys.onReturnPressed: if (buttons.length === 1) answer(buttons[0])
-
-    MouseArea {
-        anchors.fill: parent
-    }
 
     Rectangle {
         anchors.centerIn: parent

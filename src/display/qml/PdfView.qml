@@ -1,9 +1,0 @@
-import QtQuick
-import QtQuick.Pdf
-
-PdfMultiPageView {
-    property alias source: file.source
-
-    clip: true
-    document: PdfDocument { id: file }
-}

@@ -1,8 +1,0 @@
-import QtQuick
-
-Image {
-    autoTransform: true
-    cache: false
-    fillMode: Image.PreserveAspectFit
-    sourceSize: Qt.size(2048, 2048)
-}
