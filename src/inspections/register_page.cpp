@@ -76,10 +76,8 @@ void RegisterPage::setUpCard(InspectionCard& card, const Inspection& record)
 
 void RegisterPage::openSheet(const Inspection& record)
 {
-    if (auto inspection = OpenInspection::load(context(), record))
+    if (auto inspection = reportIfUnread(gg, OpenInspection::load(context(), record)))
         gg.creaNuovaPagina(creaPaginaWalkaboutInfo(gg, std::move(*inspection)));
-    else
-        gg.alerts().show({"Error", "The data could not be read"});
 }
 
 void RegisterPage::askToDelete(qint64 number)

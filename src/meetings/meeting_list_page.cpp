@@ -25,7 +25,8 @@ public:
     {
         aggiorna_funct = [&sync] { sync.aggiornaDatiAttendance(); };
         new_attendace_.funct = [this] {
-            gg.creaNuovaPagina(creaPaginaNewAttendance(gg, store_.nextNumber()));
+            if (const auto number = reportIfUnread(gg, store_.nextNumber()))
+                gg.creaNuovaPagina(creaPaginaNewAttendance(gg, *number));
         };
         context().views.groups_attendance.add(*this);
     }
@@ -99,7 +100,8 @@ private:
         card.duplicate.setShown(true);
         card.funct = [this, meeting] { openMeeting(meeting, MeetingHome::Server); };
         card.duplicate.funct = [this, meeting] {
-            gg.creaNuovaPagina(creaPaginaDuplicateAttendance(gg, meeting.duplicate(store_.nextNumber())));
+            if (const auto number = reportIfUnread(gg, store_.nextNumber()))
+                gg.creaNuovaPagina(creaPaginaDuplicateAttendance(gg, meeting.duplicate(*number)));
         };
     }
 

@@ -25,10 +25,11 @@ std::vector<Meeting> MeetingStore::all() const
     return meetings;
 }
 
-qint64 MeetingStore::nextNumber() const
+std::optional<qint64> MeetingStore::nextNumber() const
 {
     Connection db = context_.database.open();
-    return kLocalMeetings.nextNumber(db);
+    const qint64 number = kLocalMeetings.nextNumber(db);
+    return db.failed() ? std::nullopt : std::optional(number);
 }
 
 QSet<qint64> MeetingStore::queued() const

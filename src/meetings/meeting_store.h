@@ -17,7 +17,8 @@ public:
     /// Newest first. A row that holds no meeting is skipped, and stays in its table.
     [[nodiscard]] std::vector<Meeting> all() const;
     /// It stays free until a meeting is inserted under it, and is never given out again afterwards.
-    [[nodiscard]] qint64 nextNumber() const;
+    /// Nothing if the database cannot be read.
+    [[nodiscard]] std::optional<qint64> nextNumber() const;
     /// The numbers of the meetings that wait to be sent. Those must not be changed any more.
     [[nodiscard]] QSet<qint64> queued() const;
 

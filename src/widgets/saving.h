@@ -17,4 +17,18 @@ namespace kob {
     return reportIfUnsaved(gg.alerts(), saved);
 }
 
+inline void reportFailedRead(Scene& gg)
+{
+    gg.alerts().show({"Error", "The data could not be read"});
+}
+
+/// Passes on what was read of the user's work, and tells the user if the read failed.
+template <class T>
+[[nodiscard]] std::optional<T> reportIfUnread(Scene& gg, std::optional<T> read)
+{
+    if (!read)
+        reportFailedRead(gg);
+    return read;
+}
+
 } // namespace kob

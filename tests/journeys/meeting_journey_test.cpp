@@ -105,6 +105,19 @@ protected:
     }
 };
 
+TEST_F(MeetingJourney, NoMeetingIsBegunWhileItsNumberCannotBeRead)
+{
+    openList();
+    Connection lock = context().database.open();
+    lock.run("BEGIN EXCLUSIVE");
+    for (const char* button : {"NEW MEETING", kDuplicate}) {
+        tap(button);
+        ASSERT_EQ(alertMessage(), "The data could not be read");
+        user->answer("OK");
+        EXPECT_TRUE(shows("Meetings completed"));
+    }
+}
+
 class MeetingJourneyOn : public MeetingJourney, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MeetingJourneyOn, RecordedOfflineItSurvivesARestartAndArrivesAndSoDoesItsDuplicate)
