@@ -3,6 +3,8 @@
 #include "display/qml_items.h"
 #include "display/stage.h"
 
+#include <QGuiApplication>
+
 namespace kob {
 namespace {
 
@@ -57,6 +59,18 @@ void TextField::takeFocus()
 {
     attachItem();
     item().forceActiveFocus();
+}
+
+void TextField::commitComposedText()
+{
+    if (item().hasActiveFocus())
+        QGuiApplication::inputMethod()->commit();
+    // Not every input method answers at once, and the field may be gone by the time that it does.
+    if (const QString composed = item().property("preeditText").toString(); !composed.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(composed);
+        QCoreApplication::sendEvent(&item(), &commit);
+    }
 }
 
 } // namespace kob

@@ -23,6 +23,8 @@ public:
     void setText(const QString& text);
     /// Gives the field the keyboard.
     void takeFocus();
+    /// Makes the word that an input method is still composing part of the text. Counts as a change.
+    void commitComposedText();
 
     Action onChange;
     Action onSubmit;

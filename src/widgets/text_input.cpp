@@ -85,6 +85,9 @@ void EditableField::setFocus()
 void EditableField::endEditing()
 {
     if (input_)
+        input_->commitComposedText();
+    // The change may itself have ended the editing.
+    if (input_)
         finish(Ending::Left);
 }
 

@@ -32,6 +32,17 @@ protected:
     FieldsPage& page = open(std::make_unique<FieldsPage>(scene()));
 };
 
+TEST_F(Editing, AWordStillBeingComposedIsKeptWhenATapEndsTheEditing)
+{
+    tap("Name");
+    user->type("Ada ");
+    QInputMethodEvent composing("Neri", {});
+    QCoreApplication::sendEvent(user->stage().window().focusObject(), &composing);
+
+    tap("FIRST");
+    EXPECT_EQ(page.name.getVal(), "Ada Neri");
+}
+
 TEST_F(Editing, TheValueFollowsEveryKeyAndItsApostrophesAreStoredCurly)
 {
     tap("Name");
