@@ -111,12 +111,11 @@ private:
     QString hostileText()
     {
         const QString host = QString("127.0.0.2:%1").arg(otherHost_.serverPort());
-        return dice.oneOf(QStringList{"../escaped.png", "../../escaped.png", "/../../escaped", "..", ".", "/",
-                                      "..%2F..%2Fescaped.png", "..\\escaped.png", folder.filePath("escaped"),
-                                      "kob_orvane.db", "/photos/kob_orvane.db", "/photos/login.json",
-                                      QString("long").repeated(300) + ".png", '@' + host + "/a.png",
-                                      "//" + host + "/a.png", "https://" + host + "/a.png",
-                                      "<img src=\"http://" + host + "/a.png\">"});
+        return dice.oneOf(QStringList{
+            "../escaped.png", "../../escaped.png", "/../../escaped", "..", ".", "/", "..%2F..%2Fescaped.png",
+            "..\\escaped.png", folder.filePath("escaped"), "kob_orvane.db", "/photos/kob_orvane.db",
+            "/photos/login.json", QString("long").repeated(300) + ".png", '@' + host + "/a.png",
+            "//" + host + "/a.png", "https://" + host + "/a.png", "<img src=\"http://" + host + "/a.png\">"});
     }
 
     QTcpServer otherHost_;

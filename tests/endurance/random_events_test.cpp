@@ -66,7 +66,8 @@ TEST_P(RandomEvents, LeaveAnAppThatTakesInputAndSendsWhatWasQueued)
     user->wait(16s);
     EXPECT_EQ(queued(), QStringList());
     for (const char* route : {"inspection/create", "inspection/update", "meeting/create"})
-        std::cout << server.requests(QString("/API/v1.4/") + route).size() << " requests to " << route << '\n';
+        std::cout << server.requests(QString("/API/v1.4/") + route).size() << " requests to " << route
+                  << '\n';
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <ranges>
 
 namespace kob::test {
 
@@ -39,7 +38,7 @@ public:
     double upTo(double most) { return generator_.bounded(most); }
     bool percent(int chance) { return between(1, 100) <= chance; }
 
-    template <std::ranges::random_access_range Choices>
+    template <class Choices>
     auto oneOf(const Choices& choices)
     {
         return choices[between(0, static_cast<int>(std::ssize(choices)) - 1)];

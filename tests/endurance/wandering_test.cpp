@@ -2,8 +2,6 @@
 
 #include "display/text_field.h"
 
-#include <QImage>
-
 #include <cxxabi.h>
 
 namespace kob::test {

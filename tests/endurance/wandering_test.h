@@ -3,6 +3,8 @@
 #include "endurance/trial.h"
 #include "support/journey_test.h"
 
+#include <QImage>
+
 namespace kob::test {
 
 /// The whole app in the hands of a restless user, who mostly aims at what is on the screen and prefers
