@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Endurance, RandomEvents,
 TEST_P(RandomEvents, LeaveAnAppThatTakesInputAndSendsWhatWasQueued)
 {
     startAs(server::kManager, GetParam());
-    for (int events = amount(400, 25'000); events > 0; --events) {
+    for (int events = amount(1000, 25'000); events > 0; --events) {
         if (dice.percent(2))
             changeTheServersMood();
         actAtRandom();

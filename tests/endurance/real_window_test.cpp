@@ -162,6 +162,7 @@ TEST_F(RealWindowJourney, LeadsFromTheLoginToAnInspectionOnTheServer)
                              "Work at height", "Place: *"})
         click(name);
     enter("Pier 4");
+    click("SET");
     click("CONTINUE");
     for (const auto& [group, questions] :
          {std::pair{"SCAFFOLDS", 2}, {"LADDERS", 1}, {"FALLS AND DROPPED OBJECTS", 3}}) {

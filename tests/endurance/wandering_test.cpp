@@ -71,7 +71,10 @@ void WanderingTest::chooseAndAct()
 void WanderingTest::tapSomething()
 {
     std::vector<ScreenItem> items = user->screen();
-    const auto isOnControl = [](const ScreenItem& item) { return item.object->ancestor<Control>(); };
+    const auto isOnControl = [](const ScreenItem& item) {
+        const Control* control = item.object->ancestor<Control>();
+        return control && control->funct;
+    };
     std::vector<ScreenItem> targets;
     std::ranges::copy_if(items, std::back_inserter(targets), isOnControl);
     if (targets.empty())
