@@ -2,6 +2,8 @@
 
 #include "display/text_field.h"
 
+#include <QRegularExpression>
+
 #include <cxxabi.h>
 
 namespace kob::test {
@@ -68,39 +70,40 @@ void WanderingTest::chooseAndAct()
             return (this->*act)();
 }
 
+std::optional<ScreenItem> WanderingTest::chooseTarget(const std::vector<ScreenItem>& items)
+{
+    // Items that differ only in their digits count as one, or a calendar would hold the user for ever.
+    static const QRegularExpression digits(R"(\d)");
+    const QString page = pageName();
+    QMap<QString, std::vector<ScreenItem>> targets;
+    for (const ScreenItem& item : items)
+        if (const Control* control = item.object->ancestor<Control>(); control && control->funct)
+            targets[page + QString(item.name).remove(digits)].push_back(item);
+    if (targets.isEmpty())
+        return std::nullopt;
+
+    const QStringList kinds = targets.keys();
+    QString chosen = dice.oneOf(kinds);
+    for (int compared = 1; compared < kCandidates; ++compared)
+        if (const QString other = dice.oneOf(kinds); tapsOn_[other] < tapsOn_[chosen])
+            chosen = other;
+    ++tapsOn_[chosen];
+    return dice.oneOf(targets[chosen]);
+}
+
 void WanderingTest::tapSomething()
 {
-    std::vector<ScreenItem> items = user->screen();
-    const auto isOnControl = [](const ScreenItem& item) {
-        const Control* control = item.object->ancestor<Control>();
-        return control && control->funct;
-    };
-    std::vector<ScreenItem> targets;
-    std::ranges::copy_if(items, std::back_inserter(targets), isOnControl);
-    if (targets.empty())
+    const std::vector<ScreenItem> items = user->screen();
+    const std::optional<ScreenItem> target = chooseTarget(items);
+    if (!target)
         return tapAnywhere();
-
-    const auto taps = [this, page = pageName()](const ScreenItem& item) -> int& {
-        return tapsOn_[page + item.name];
-    };
-    ScreenItem target = dice.oneOf(targets);
-    for (int compared = 1; compared < kCandidates; ++compared)
-        if (const ScreenItem other = dice.oneOf(targets); taps(other) < taps(target))
-            target = other;
-    ++taps(target);
-
     // A hasty tap waits for nothing to come to rest.
     if (isEditing() || !isLoggedIn() || dice.percent(15))
-        return user->tap(target.frame.center());
-    const auto isAbove = [&](const ScreenItem& item) {
-        return item.name == target.name && item.frame.top() < target.frame.top();
-    };
-    const auto isBeside = [&](const ScreenItem& item) {
-        return item.name == target.name && item.frame.top() == target.frame.top() &&
-               item.frame.left() < target.frame.left();
-    };
-    user->tap(target.name, 1 + static_cast<int>(std::ranges::count_if(items, isAbove) +
-                                                std::ranges::count_if(items, isBeside)));
+        return user->tap(target->frame.center());
+
+    const auto place = std::ranges::find(items, target->frame, &ScreenItem::frame);
+    const auto namesakesAbove = std::ranges::count(items.begin(), place, target->name, &ScreenItem::name);
+    user->tap(target->name, static_cast<int>(namesakesAbove) + 1);
     if (dice.percent(80))
         user->comeToRest();
 }

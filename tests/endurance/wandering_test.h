@@ -35,6 +35,7 @@ private:
     void drawFrame() { std::ignore = user->stage().screenshot(); }
     void logIn();
 
+    [[nodiscard]] std::optional<ScreenItem> chooseTarget(const std::vector<ScreenItem>& items);
     [[nodiscard]] QPointF anywhere();
     [[nodiscard]] bool isEditing();
     [[nodiscard]] bool isLoggedIn() { return context().dati_login.isLoggedIn(); }
