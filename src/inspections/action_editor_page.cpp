@@ -52,7 +52,7 @@ private:
                                   .dueDate = date_.val(),
                                   .state = state_.id().toString(),
                                   .photo = photo_.photoName()};
-        if (reportIfUnsaved(gg, agg_(values) && photo_.keepPhoto()))
+        if (reportIfUnsaved(gg, photo_.saveWith([&] { return agg_(values); })))
             close();
     }
 

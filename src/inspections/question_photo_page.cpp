@@ -21,7 +21,7 @@ public:
         photo_.showSourceButtons(!queued && (replaceable || !answer.devicePhoto().isEmpty()));
         save_.setShown(!queued && replaceable);
         save_.funct = [this, agg = std::move(agg)] {
-            if (reportIfUnsaved(gg, agg(photo_.photoName()) && photo_.keepPhoto()))
+            if (reportIfUnsaved(gg, photo_.saveWith([&] { return agg(photo_.photoName()); })))
                 close();
         };
     }

@@ -17,9 +17,8 @@ void MeetingForm::storeAndMoveOn()
 {
     Meeting meeting = draft();
     meeting.setDateAndPlace(date_.val(), place_.getVal());
-    if (!reportIfUnsaved(gg, MeetingStore(context()).insert(meeting)))
+    if (!reportIfUnsaved(gg, save([&] { return MeetingStore(context()).insert(meeting); })))
         return;
-    stored();
     gg.creaNuovaPagina(creaPaginaAttendanceInfo(gg, meeting, MeetingHome::Device), Scene::Push::Replacing);
 }
 

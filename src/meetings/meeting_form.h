@@ -25,8 +25,8 @@ private:
     [[nodiscard]] virtual bool isFilledIn() const { return true; }
     /// The meeting that the form stands for, less its date and place.
     [[nodiscard]] virtual Meeting draft() const = 0;
-    /// Runs once the meeting is on the disk.
-    virtual void stored() {}
+    /// Stores the meeting through `insert`, together with whatever else the form holds.
+    [[nodiscard]] virtual bool save(const std::function<bool()>& insert) { return insert(); }
 
     void opened() final { controll_continue(); }
     void storeAndMoveOn();

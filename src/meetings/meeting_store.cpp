@@ -58,14 +58,8 @@ bool MeetingStore::replacePhoto(Meeting& meeting, NewPhoto photo) const
     Meeting changed = meeting;
     changed.setDevicePhoto(photo.name);
 
-    // The record comes first: until it is written, the photo that it names must stay as it is.
-    if (!rewrite(changed)) {
+    if (!photo.saveWith(documents, meeting.devicePhoto(), [&] { return rewrite(changed); })) {
         photo.discard(documents);
-        return false;
-    }
-    if (!photo.keep(documents)) {
-        photo.discard(documents);
-        std::ignore = rewrite(meeting);
         return false;
     }
     if (meeting.devicePhoto() != photo.name)

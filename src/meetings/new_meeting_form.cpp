@@ -5,7 +5,6 @@
 #include "widgets/heading_block.h"
 #include "widgets/photo_box.h"
 #include "widgets/pick_box.h"
-#include "widgets/saving.h"
 
 namespace kob {
 namespace {
@@ -68,7 +67,7 @@ private:
         return meeting;
     }
 
-    void stored() override { std::ignore = reportIfUnsaved(gg, foto_back_.keepPhoto()); }
+    bool save(const std::function<bool()>& insert) override { return foto_back_.saveWith(insert); }
 
     const qint64 next_id_;
     const LoginRecord& login_ = context().dati_login;

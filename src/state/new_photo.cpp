@@ -22,7 +22,17 @@ NewPhoto NewPhoto::fromHost(const FileName& wanted, const FileName& reported)
     return {reported, reported == waitingName(wanted) ? wanted : reported};
 }
 
-bool NewPhoto::keep(const DocumentsFolder& documents)
+bool NewPhoto::saveWith(const DocumentsFolder& documents, const FileName& namedSoFar,
+                        const std::function<bool()>& writeRecord)
+{
+    // The record's own photo has to outlast a write that fails.
+    if (name == namedSoFar)
+        return writeRecord() && takeName(documents);
+    // Any other file of that name is left from a form that was given up: the record must never name it.
+    return takeName(documents) && writeRecord();
+}
+
+bool NewPhoto::takeName(const DocumentsFolder& documents)
 {
     if (file != name && !documents.rename(file, name))
         return false;

@@ -18,10 +18,15 @@ struct NewPhoto {
     /// The photo that the host, asked for `wanted`, has put under `reported`.
     [[nodiscard]] static NewPhoto fromHost(const FileName& wanted, const FileName& reported);
 
-    /// Gives the photo its name. Call it once the record has been written.
-    [[nodiscard]] bool keep(const DocumentsFolder& documents);
+    /// Gives the photo its name and writes the record that names it, in an order that is safe wherever it
+    /// is broken off. `namedSoFar` is the photo that the stored record names, if any.
+    [[nodiscard]] bool saveWith(const DocumentsFolder& documents, const FileName& namedSoFar,
+                                const std::function<bool()>& writeRecord);
     /// Deletes the photo if it still waits for its name.
     void discard(const DocumentsFolder& documents) const;
+
+private:
+    [[nodiscard]] bool takeName(const DocumentsFolder& documents);
 };
 
 } // namespace kob

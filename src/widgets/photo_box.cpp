@@ -31,6 +31,7 @@ PhotoBox::~PhotoBox()
 void PhotoBox::showStored(const FileName& devicePhoto, const QString& serverPath)
 {
     photo_ = {devicePhoto, devicePhoto};
+    storedPhoto_ = devicePhoto;
     serverPhoto_ = cachedPictureName(serverPath);
     if (devicePhoto.isEmpty())
         image_.aggiornaUrl(serverPath);

@@ -24,8 +24,11 @@ public:
 
     /// What the record is to call the device photo in the box; empty without one.
     [[nodiscard]] const FileName& photoName() const { return photo_.name; }
-    /// Call it once the record has been written: a new photo now replaces the one stored before.
-    [[nodiscard]] bool keepPhoto() { return photo_.keep(documents_); }
+    /// Writes the record, and has a new photo replace the one stored before. Says whether both are done.
+    [[nodiscard]] bool saveWith(const std::function<bool()>& writeRecord)
+    {
+        return photo_.saveWith(documents_, storedPhoto_, writeRecord);
+    }
 
     /// On a page that is not narrow, the box takes half of the content's width.
     void aggiorna(double columnWidth);
@@ -37,6 +40,7 @@ private:
     const DocumentsFolder& documents_ = gg_.context().documents;
     FileName wantedName_;
     NewPhoto photo_;
+    FileName storedPhoto_;
     FileName serverPhoto_;
 
     Rect& back_ = creaRectRound(*this, {}, 5, app_color_azzurro);

@@ -43,7 +43,7 @@ TEST_F(NativeHostTest, ASecondPhotoOfOneNameLeavesTheFirstUntilItIsKept)
     ASSERT_TRUE(retaken);
 
     EXPECT_EQ(stored(wanted.text()), first);
-    ASSERT_TRUE(retaken->keep(context().documents));
+    ASSERT_TRUE(retaken->saveWith(context().documents, retaken->name, [] { return true; }));
     EXPECT_EQ(stored(wanted.text()), second);
 }
 

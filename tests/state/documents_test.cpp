@@ -1,4 +1,5 @@
 #include "platform/startup_error.h"
+#include "state/new_photo.h"
 #include "support/served_context.h"
 
 #include <QDir>
@@ -23,6 +24,22 @@ TEST_F(Documents, AreClosedToEverybodyButTheirOwner)
                              "documents/cantieri.json", "documents/site.css"}) {
         const QFileInfo file(folder.filePath("app/") + name);
         EXPECT_TRUE(file.exists() && !(file.permissions() & kOthers)) << name;
+    }
+}
+
+TEST_F(Documents, ARecordNeverNamesAPhotoThatWasNotSavedWithIt)
+{
+    const FileName name = FileName::own("1000.jpg");
+    for (const auto& [namedSoFar, whileWriting] : {std::pair{name, "earlier"}, {FileName(), "new"}}) {
+        store(name.text(), "earlier");
+        auto photo = NewPhoto::store(context->documents, name, "new");
+        std::optional<QByteArray> seen;
+        EXPECT_TRUE(photo->saveWith(context->documents, namedSoFar, [&] {
+            seen = stored(name.text());
+            return true;
+        }));
+        EXPECT_EQ(seen, whileWriting);
+        EXPECT_EQ(stored(name.text()), "new");
     }
 }
 
