@@ -4,13 +4,15 @@ namespace kob {
 namespace {
 
 constexpr double kDefaultHeightPerWidth = 0.5;
+/// Below this a picture would push the rest of its page out of any reach.
+constexpr double kLeastRatio = 0.01;
 
 } // namespace
 
 BookPicture BookRow::picture(const char* pathKey, const char* ratioKey) const
 {
     const double ratio = numberOf(value(ratioKey)).value_or(0);
-    return {text(pathKey), ratio > 0 ? 1 / ratio : kDefaultHeightPerWidth};
+    return {text(pathKey), ratio >= kLeastRatio ? 1 / ratio : kDefaultHeightPerWidth};
 }
 
 std::vector<Book> listedBooks(const ServerStores& stores)

@@ -166,7 +166,7 @@ TEST_F(DocumentPages, ARefreshAppliesAChangedKindAndOddRowsStayReadable)
     EXPECT_FALSE(shows("icon_no_image.png"));
 
     setRows(
-        R"({"Riga_id": 1, "Riga_tipo": "7", "Riga_testo1": "One", "Riga_foto_ratio": 0, "Riga_foto2_ratio": -2},
+        R"({"Riga_id": 1, "Riga_tipo": "7", "Riga_testo1": "One", "Riga_foto_ratio": 1e-9, "Riga_foto2_ratio": -2},
                {"Riga_id": 2, "Riga_tipo": "9", "Riga_titolo": "Title", "Riga_sottotitolo": "Subtitle",
                 "Riga_testo1": "One"})");
     EXPECT_FALSE(shows("One"));
