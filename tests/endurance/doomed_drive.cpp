@@ -72,7 +72,7 @@ QJsonObject DoomedDrive::run(const QJsonArray& command)
         if (!process_.waitForReadyRead(kPatienceMs)) {
 
             if (killed_)
-                throw Killed();
+                throw Killed{command.first().toString()};
             fail(command, "no answer");
         }
 

@@ -13,7 +13,9 @@ namespace kob::test {
 class DoomedDrive {
 public:
     /// Thrown by the command during or before which the process was killed.
-    struct Killed {};
+    struct Killed {
+        QString command;
+    };
 
     /// So long after so many files have appeared in a folder or left it. A transaction counts twice,
     /// for its journal. Thus the kills gather where something is being written, on a machine of any speed.

@@ -36,6 +36,9 @@ constexpr auto kTrackedPlace = "Pier 3, east scaffold";
 constexpr auto kTrackedObservation = "Guardrails and toe boards are complete on every deck";
 constexpr auto kTrackedAction = "9011";
 
+const QString kDatabase = "kob_orvane.db";
+const QString kJournal = kDatabase + "-journal";
+
 constexpr int kIntroMs = 7500;
 constexpr int kQueuePollMs = 5500;
 
@@ -64,8 +67,9 @@ protected:
                 editAction();
             for (;;)
                 dice_.percent(50) ? workOnInspection() : workOnMeeting();
-        } catch (const DoomedDrive::Killed&) {
+        } catch (const DoomedDrive::Killed& killed) {
             drive_.reset();
+            ++killsDuring_[QDir(documents_).exists(kJournal) ? "a transaction" : killed.command];
         }
     }
 
@@ -124,6 +128,8 @@ protected:
         expectAcknowledgedAmong(factsOnServer(server_));
         std::cout << inspections_ << " inspections, " << meetings_ << " meetings, " << acknowledged_.size()
                   << " facts\n";
+        for (const auto& [work, kills] : killsDuring_)
+            std::cout << kills << " kills during " << work.toStdString() << '\n';
     }
 
 private:
@@ -318,11 +324,11 @@ private:
     /// A copy, so that it is left to the app to recover from a broken-off transaction.
     [[nodiscard]] Connection copyOfDatabase() const
     {
-        for (const QString name : {"kob_orvane.db", "kob_orvane.db-journal"}) {
+        for (const QString& name : {kDatabase, kJournal}) {
             QFile::remove(folder_.filePath(name));
             QFile::copy(documents_ + '/' + name, folder_.filePath(name));
         }
-        return Connection(folder_.filePath("kob_orvane.db"));
+        return Connection(folder_.filePath(kDatabase));
     }
 
     [[nodiscard]] bool hasCaughtUp() const
@@ -349,6 +355,7 @@ private:
     Facts underWay_;
     QSet<QString> wholeFiles_;
     QStringList published_;
+    std::map<QString, int> killsDuring_;
     int inspections_ = 0;
     int meetings_ = 0;
     /// An inspection whose update is queued cannot be edited.
@@ -361,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Endurance, Kills, testing::Values("iphone", "ipad", "an
 TEST_P(Kills, LoseNothingThatWasShownAsRecorded)
 {
     logIn();
-    for (int kill = 1; kill <= amount(3, 50); ++kill) {
+    for (int kill = 1; kill <= amount(5, 50); ++kill) {
         workUntilKilled();
         expectNothingLost();
         expectOnlyWholeFiles();
