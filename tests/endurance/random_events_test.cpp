@@ -63,7 +63,11 @@ TEST_P(RandomEvents, LeaveAnAppThatTakesInputAndSendsWhatWasQueued)
     // Long enough for every reader to find out that its login has been revoked.
     user->wait(71s);
     expectToTakeInput();
-    user->wait(16s);
+
+    // A record that has met a logout waits for the next start.
+    start(GetParam());
+    for (int polls = 0; polls < 20 && !queued().isEmpty(); ++polls)
+        user->wait(5s);
     EXPECT_EQ(queued(), QStringList());
     for (const char* route : {"inspection/create", "inspection/update", "meeting/create"})
         std::cout << server.requests(QString("/API/v1.4/") + route).size() << " requests to " << route

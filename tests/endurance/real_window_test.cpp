@@ -13,6 +13,8 @@ constexpr auto kPatience = 120s;
 /// A tap that falls into the last instant of a slide is ignored, and a user would tap again.
 constexpr auto kTapAgainAfter = 15s;
 constexpr int kLookEveryMs = 150;
+/// A distance between two colours.
+constexpr int kClearly = 60;
 
 /// Coarse enough for two renderers to agree on.
 QImage blurred(const QImage& picture, QSize window)
@@ -26,19 +28,30 @@ int distance(QRgb a, QRgb b)
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-/// Of the places where `before` and `after` clearly differ, the share in which `seen` is as `after`.
-double progress(const QImage& before, const QImage& after, const QImage& seen)
+/// Whether `seen` is much more like `wanted` than like `other`, in the places where those clearly differ.
+bool resembles(const QImage& seen, const QImage& wanted, const QImage& other)
 {
-    constexpr int kClearly = 60;
-    int changed = 0;
-    int arrived = 0;
+    constexpr int kTimesNearer = 3;
+    int fromWanted = 0;
+    int fromOther = 0;
     for (int y = 0; y < seen.height(); ++y)
         for (int x = 0; x < seen.width(); ++x)
-            if (const int change = distance(before.pixel(x, y), after.pixel(x, y)); change > kClearly) {
-                ++changed;
-                arrived += distance(seen.pixel(x, y), after.pixel(x, y)) < change / 2 ? 1 : 0;
+            if (distance(wanted.pixel(x, y), other.pixel(x, y)) > kClearly) {
+                fromWanted += distance(seen.pixel(x, y), wanted.pixel(x, y));
+                fromOther += distance(seen.pixel(x, y), other.pixel(x, y));
             }
-    return changed == 0 ? 1 : static_cast<double>(arrived) / changed;
+    return fromWanted * kTimesNearer <= fromOther;
+}
+
+/// Apart from something as small as a cursor that blinks or an icon that pulses.
+bool standsStill(const QImage& seen, const QImage& last)
+{
+    constexpr int kMostMoving = 16;
+    int moving = 0;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            moving += distance(seen.pixel(x, y), last.pixel(x, y)) > kClearly ? 1 : 0;
+    return moving <= kMostMoving;
 }
 
 /// The release app in a window. Each step is rehearsed off screen, on an app with a server of its own,
@@ -108,19 +121,18 @@ private:
     /// Waits until the window has made the change that the rehearsal has made, and stands still.
     void follow(const QString& step, const std::function<void()>& repeat = {})
     {
-        constexpr double kNearlyAll = 0.9;
         settle(context().network);
         user->wait(1500ms);
         const QImage before = std::exchange(expected_, rehearsed());
 
         QDeadlineTimer again(kTapAgainAfter);
-        QImage seen;
+        QImage seen = before;
         for (const QDeadlineTimer deadline(kPatience);
              !deadline.hasExpired() && !kob_.waitForFinished(kLookEveryMs);) {
             const QImage last = std::exchange(seen, blurred(display_.picture(window_), window_.size()));
-            if (seen == last && progress(before, expected_, seen) >= kNearlyAll)
+            if (standsStill(seen, last) && resembles(seen, expected_, before))
                 return;
-            if (repeat && again.hasExpired() && progress(expected_, before, seen) >= kNearlyAll) {
+            if (repeat && again.hasExpired() && resembles(seen, before, expected_)) {
                 repeat();
                 again.setRemainingTime(kTapAgainAfter);
             }

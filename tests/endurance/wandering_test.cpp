@@ -61,8 +61,8 @@ void WanderingTest::chooseAndAct()
 
     using Self = WanderingTest;
     constexpr std::pair<int, void (Self::*)()> kPercentages[] = {
-        {68, &Self::tapSomething}, {7, &Self::tapAnywhere},      {7, &Self::dragAnywhere},
-        {7, &Self::pressBack},     {2, &Self::rotate},           {3, &Self::holdThroughAnotherEvent},
+        {70, &Self::tapSomething}, {2, &Self::backOut}, {7, &Self::tapAnywhere},      {7, &Self::dragAnywhere},
+        {3, &Self::pressBack},     {2, &Self::rotate},           {3, &Self::holdThroughAnotherEvent},
         {2, &Self::linger},        {2, &Self::suspendAndResume}, {2, &Self::drawFrame}};
     int roll = dice.between(1, 100);
     for (const auto& [share, act] : kPercentages)
@@ -97,8 +97,8 @@ void WanderingTest::tapSomething()
     const std::optional<ScreenItem> target = chooseTarget(items);
     if (!target)
         return tapAnywhere();
-    // A hasty tap waits for nothing to come to rest.
-    if (isEditing() || !isLoggedIn() || dice.percent(15))
+    // A hasty tap waits for nothing to come to rest. Under a field's or the first load's veil nothing scrolls.
+    if (isEditing() || !isLoggedIn() || sync->firstLoadPending() || dice.percent(15))
         return user->tap(target->frame.center());
 
     const auto place = std::ranges::find(items, target->frame, &ScreenItem::frame);
@@ -131,6 +131,12 @@ void WanderingTest::typeSomething()
     user->type(dice.oneOf(kTypedTexts));
     if (dice.percent(70))
         user->pressEnter();
+}
+
+void WanderingTest::backOut()
+{
+    for (auto pages = scene().attivita().tab().size(); pages > 1; --pages)
+        goBack();
 }
 
 void WanderingTest::suspendAndResume()

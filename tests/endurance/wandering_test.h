@@ -29,6 +29,7 @@ private:
     void holdThroughAnotherEvent();
     void typeSomething();
     void pressBack() { user->pressBack(); }
+    void backOut();
     void rotate() { user->rotate(); }
     void suspendAndResume();
     void linger();
