@@ -60,10 +60,16 @@ void WanderingTest::chooseAndAct()
         return logIn();
 
     using Self = WanderingTest;
-    constexpr std::pair<int, void (Self::*)()> kPercentages[] = {
-        {70, &Self::tapSomething}, {2, &Self::backOut}, {7, &Self::tapAnywhere},      {7, &Self::dragAnywhere},
-        {3, &Self::pressBack},     {2, &Self::rotate},           {3, &Self::holdThroughAnotherEvent},
-        {2, &Self::linger},        {2, &Self::suspendAndResume}, {2, &Self::drawFrame}};
+    constexpr std::pair<int, void (Self::*)()> kPercentages[] = {{70, &Self::tapSomething},
+                                                                 {2, &Self::backOut},
+                                                                 {7, &Self::tapAnywhere},
+                                                                 {7, &Self::dragAnywhere},
+                                                                 {3, &Self::pressBack},
+                                                                 {2, &Self::rotate},
+                                                                 {3, &Self::holdThroughAnotherEvent},
+                                                                 {2, &Self::linger},
+                                                                 {2, &Self::suspendAndResume},
+                                                                 {2, &Self::drawFrame}};
     int roll = dice.between(1, 100);
     for (const auto& [share, act] : kPercentages)
         if (roll -= share; roll <= 0)
@@ -97,7 +103,8 @@ void WanderingTest::tapSomething()
     const std::optional<ScreenItem> target = chooseTarget(items);
     if (!target)
         return tapAnywhere();
-    // A hasty tap waits for nothing to come to rest. Under a field's or the first load's veil nothing scrolls.
+    // A hasty tap waits for nothing to come to rest. Under a field's or the first load's veil nothing
+    // scrolls.
     if (isEditing() || !isLoggedIn() || sync->firstLoadPending() || dice.percent(15))
         return user->tap(target->frame.center());
 
