@@ -40,6 +40,8 @@ protected:
         server.fail(kApi, Fault::responseCode("200"));
         for (const auto& [path, list] : kReads) {
             QJsonObject answer = spoilt(server.list(list), percent).toObject();
+            if (list == List::Files)
+                answer["records"] = withHostileFiles(answer.value("records").toArray());
             answer["autenticazione"] = QJsonArray{spoiltProfile(percent)};
             server.fail(kApi + path, Fault::body(encode(answer)));
         }
@@ -85,7 +87,7 @@ private:
         QJsonObject members = value.toObject();
         for (const QString& key : members.keys())
             if (key.contains(namesAFile) && dice.percent(25))
-                members[key] = hostileText();
+                members[key] = dice.oneOf(hostileTexts());
             else if (!dice.percent(percent))
                 members[key] = spoilt(members.value(key), percent);
             else if (dice.percent(30))
@@ -93,6 +95,21 @@ private:
             else
                 members[key] = oddValue();
         return members;
+    }
+
+    /// Adds a file for each hostile text under each key that makes a file's name or address.
+    QJsonArray withHostileFiles(QJsonArray files)
+    {
+        const QJsonObject sound = firstOf(server.list(List::Files).value("records"));
+        for (const char* key :
+             {"Fileshare_id", "Fileshare_nome", "Fileshare_estensione", "Fileshare_percorso"})
+            for (const QString& text : hostileTexts()) {
+                QJsonObject file = sound;
+                file["Fileshare_id"] = QString::number(1000 + files.size());
+                file[key] = text;
+                files << file;
+            }
+        return files;
     }
 
     /// The areas mostly stay, or few pages could be reached.
@@ -106,16 +123,28 @@ private:
         return changed;
     }
 
-    QJsonValue oddValue() { return dice.percent(25) ? QJsonValue(hostileText()) : dice.oneOf(kOddValues); }
+    QJsonValue oddValue()
+    {
+        return dice.percent(25) ? QJsonValue(dice.oneOf(hostileTexts())) : dice.oneOf(kOddValues);
+    }
 
-    QString hostileText()
+    [[nodiscard]] QStringList hostileTexts() const
     {
         const QString host = QString("127.0.0.2:%1").arg(otherHost_.serverPort());
-        return dice.oneOf(QStringList{
-            "../escaped.png", "../../escaped.png", "/../../escaped", "..", ".", "/", "..%2F..%2Fescaped.png",
-            "..\\escaped.png", folder.filePath("escaped"), "kob_orvane.db", "/photos/kob_orvane.db",
-            "/photos/login.json", QString("long").repeated(300) + ".png", '@' + host + "/a.png",
-            "//" + host + "/a.png", "https://" + host + "/a.png", "<img src=\"http://" + host + "/a.png\">"});
+        const QStringList paths{"../escaped.png",
+                                "../../escaped.png",
+                                "/../../escaped",
+                                "..",
+                                ".",
+                                "/",
+                                "..%2F..%2Fescaped.png",
+                                "..\\escaped.png",
+                                folder.filePath("escaped"),
+                                QString("long").repeated(300) + ".png"};
+        const QStringList ownFiles{"kob_orvane.db", "/photos/kob_orvane.db", "/photos/login.json"};
+        const QStringList addresses{'@' + host + "/a.png", "//" + host + "/b.png",
+                                    "https://" + host + "/c.png", "<img src=\"http://" + host + "/d.png\">"};
+        return paths + ownFiles + addresses;
     }
 
     QTcpServer otherHost_;
