@@ -21,6 +21,11 @@ const QString kTypedTexts[] = {"Pier 4",
                                "né 安全 سلامة 👷",
                                QString("A long remark. ").repeated(40)};
 
+/// Chance alone would hardly ever get a form filled in and sent.
+const QStringList kWaysOnward = {"NEW INSPECTION", "NEW MEETING", "select...", "Title: *", "Place: *", "SET",
+                                 "CONTINUE",       "Conform",     "0/1",       "0/2",      "0/3",      "SAVE",
+                                 "UPLOAD"};
+
 /// How many items are compared to find one that has seldom been tapped.
 constexpr int kCandidates = 4;
 constexpr int kMostStepsHome = 100;
@@ -78,6 +83,12 @@ void WanderingTest::chooseAndAct()
 
 std::optional<ScreenItem> WanderingTest::chooseTarget(const std::vector<ScreenItem>& items)
 {
+    std::vector<ScreenItem> onward;
+    std::ranges::copy_if(items, std::back_inserter(onward),
+                         [](const ScreenItem& item) { return kWaysOnward.contains(item.name); });
+    if (!onward.empty() && dice.percent(55))
+        return dice.oneOf(onward);
+
     // Items that differ only in their digits count as one, or a calendar would hold the user for ever.
     static const QRegularExpression digits(R"(\d)");
     const QString page = pageName();
