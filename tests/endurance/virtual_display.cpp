@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <QDeadlineTimer>
 #include <QtEndian>
 
 namespace kob::test {
@@ -37,10 +38,22 @@ VirtualDisplay::~VirtualDisplay()
     server_.waitForFinished();
 }
 
+QString VirtualDisplay::findWindow(qint64 processId)
+{
+    // The search fails when it meets a window that is just going, and Qt makes a few such as it starts.
+    for (const QDeadlineTimer deadline(kPatienceMs);;)
+        try {
+            return xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(processId)})
+                .section('\n', 0, 0);
+        } catch (const std::runtime_error&) {
+            if (deadline.hasExpired())
+                throw;
+        }
+}
+
 QRect VirtualDisplay::awaitWindow(qint64 processId)
 {
-    const QString window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(processId)})
-                               .section('\n', 0, 0);
+    const QString window = findWindow(processId);
     xdotool({"windowfocus", "--sync", window});
     const QString geometry = xdotool({"getwindowgeometry", "--shell", window});
     const auto value = [&](const QString& name) {

@@ -25,6 +25,7 @@ public:
     void pressKey(const QString& key) { xdotool({"key", key}); }
 
 private:
+    QString findWindow(qint64 processId);
     QString xdotool(const QStringList& arguments);
 
     QString screenFile_;
