@@ -1,0 +1,121 @@
+// A process that holds nothing but the app, for the benchmark's figures on memory. It takes the options of
+// `kob`, expects meetings with photos on the device, and prints its figures as one JSON object.
+
+#include "meetings/meeting_card.h"
+#include "meetings/meeting_store.h"
+#include "phone/phone.h"
+#include "phone/stopwatch.h"
+#include "state/json.h"
+
+#include <QGuiApplication>
+
+#include <fstream>
+#include <iostream>
+
+using namespace kob;
+using namespace kob::bench;
+
+namespace {
+
+constexpr int kPushes = 500;
+/// These fill the caches of fonts, artwork and compiled components first.
+constexpr int kWarmUpPushes = 20;
+constexpr std::array kPushedPages{"DOCUMENTS", "MANAGER'S TOOLS", "ACTION TRACKER", "INSPECTION"};
+
+double megabytes(const QByteArray& field)
+{
+    const QByteArray status = readFile("/proc/self/status").value();
+    const QByteArray kibibytes = status.mid(status.indexOf(field) + field.size()).simplified().split(' ')[0];
+    return kibibytes.toDouble() * 1024 / 1e6;
+}
+
+double resident()
+{
+    return megabytes("VmRSS:");
+}
+
+/// The most that was resident since the start, or since `forgetPeak`.
+double peak()
+{
+    return megabytes("VmHWM:");
+}
+
+void forgetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << 5;
+}
+
+qsizetype meetingCards(const Phone& phone)
+{
+    return std::ranges::count_if(phone.page().children(),
+                                 [](const auto& child) { return dynamic_cast<MeetingCard*>(child.get()); });
+}
+
+/// Flings the list until that many cards have passed. Returns the longest frame.
+double scrollPast(Phone& phone, qsizetype cards)
+{
+    const auto isAtEnd = [&] { return phone.page().bottom() < phone.stage().size().height() + 1; };
+    double longest = 0;
+    for (bool done = false; !done;) {
+        const bool allThere = meetingCards(phone) >= cards;
+        phone.fling(Phone::Towards::End, [&] { longest = std::max(longest, timed([&] { phone.frame(); })); });
+        done = allThere && (isAtEnd() || meetingCards(phone) > cards);
+    }
+    return longest;
+}
+
+void uploadAll(Phone& phone, const MeetingStore& store)
+{
+    for (const Meeting& meeting : store.all())
+        if (!store.enqueue(meeting))
+            throw DriveError("a meeting cannot be queued");
+    phone.sync().carica_attendance();
+    phone.finishTransfers();
+    phone.frame();
+    if (!store.all().empty())
+        throw DriveError("a meeting has not been sent");
+}
+
+void pushAndPop(Phone& phone, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        phone.open(kPushedPages.at(i % kPushedPages.size()));
+        phone.goBack();
+    }
+}
+
+QJsonObject measure(Phone& phone)
+{
+    const MeetingStore store(phone.context());
+    QJsonObject figures{{"home", resident()}};
+
+    phone.open("MEETING");
+    figures["longestFrame"] = scrollPast(phone, std::ssize(store.all()));
+    figures["photos"] = peak();
+
+    figures["beforeUpload"] = resident();
+    forgetPeak();
+    uploadAll(phone, store);
+    figures["upload"] = peak();
+
+    phone.goBack();
+    pushAndPop(phone, kWarmUpPushes);
+    figures["beforePushes"] = resident();
+    pushAndPop(phone, kPushes);
+    figures["afterPushes"] = resident();
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    const Settings settings = readSettings({argv, argv + argc});
+    Driver::prepareProcess(Phone::kPixelsPerPoint);
+    const QGuiApplication application(argc, argv);
+    Phone phone(settings);
+    std::cout << encode(measure(phone)).constData() << '\n';
+} catch (const std::exception& error) {
+    std::cerr << "bench-memory: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
