@@ -19,6 +19,35 @@ using Towards = Phone::Towards;
 constexpr double kMostDifferingShare = 0.01;
 constexpr int kLeastVisibleDifference = 64;
 
+struct Position {
+    double offset;
+    /// On the screen, under the bar and the table's header.
+    double listTop;
+};
+
+Position positionOf(const Page& page)
+{
+    return {-page.y(), page.intest->screenFrame().bottom()};
+}
+
+struct Fling {
+    std::vector<Position> path;
+    double timePerFrame = 0;
+};
+
+Fling fling(Phone& phone, Towards towards)
+{
+    Fling flung;
+    const double time = timed([&] {
+        phone.fling(towards, [&] {
+            phone.frame();
+            flung.path.push_back(positionOf(phone.page()));
+        });
+    });
+    flung.timePerFrame = time / static_cast<double>(flung.path.size());
+    return flung;
+}
+
 template <class T>
 T& child(const Group& group, int position)
 {
@@ -67,15 +96,20 @@ public:
         window_->resize(phone.stage().window().size());
         window_->show();
         QCoreApplication::processEvents();
-        frame();
+        follow({positionOf(phone.page())});
     }
 
-    /// Draws the list where the phone has it.
-    void frame()
+    /// Draws a frame at each position. Returns the time per frame.
+    double follow(const std::vector<Position>& path)
     {
-        window_->setProperty("offset", -phone_.page().y());
-        window_->setProperty("listTop", listTop());
-        drawFrame(*window_);
+        const double time = timed([&] {
+            for (const Position& position : path) {
+                window_->setProperty("offset", position.offset);
+                window_->setProperty("listTop", position.listTop);
+                drawFrame(*window_);
+            }
+        });
+        return time / static_cast<double>(path.size());
     }
 
     [[nodiscard]] bool looksLikeThePhone() const
@@ -83,18 +117,16 @@ public:
         const QImage stock = window_->grabWindow();
         const QImage app = phone_.stage().screenshot();
         double differing = 0;
-        for (int y = qCeil(listTop() * Phone::kPixelsPerPoint); y < app.height(); ++y)
+        for (int y = qCeil(positionOf(phone_.page()).listTop * Phone::kPixelsPerPoint); y < app.height(); ++y)
             for (int x = 0; x < app.width(); ++x)
                 differing += std::abs(qGray(stock.pixel(x, y)) - qGray(app.pixel(x, y))) > kLeastVisibleDifference;
-        if (qEnvironmentVariableIsSet("SHOTS")) { stock.save("/tmp/bench-stock.png"); app.save("/tmp/bench-app.png"); qDebug() << differing / (app.width() * app.height()); } // SCRATCH
+        if (qEnvironmentVariableIsSet("SHOTS")) { stock.save("/tmp/bench-stock.png"); app.save("/tmp/bench-app.png"); qDebug() << phone_.page().y() << differing / (app.width() * app.height()); } // SCRATCH
         return stock.size() == app.size() && differing < kMostDifferingShare * app.width() * app.height();
     }
 
 private:
     /// As on the phone, no frame is drawn but those that are timed.
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
-
-    [[nodiscard]] double listTop() const { return phone_.page().intest->screenFrame().bottom(); }
 
     Phone& phone_;
     QQmlEngine engine_;
@@ -110,11 +142,6 @@ void openCategory(Phone& phone, const QString& title)
     phone.open(title);
 }
 
-double mean(const Samples& samples)
-{
-    return std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
-}
-
 } // namespace
 
 Figures measureFling(benchmark::State& state, Rig& rig)
@@ -128,18 +155,11 @@ Figures measureFling(benchmark::State& state, Rig& rig)
     Samples app, stock, fewer;
     // The long list goes on to rows that it has never shown. The short one has room for one fling each way.
     for (Towards shortWay = Towards::End; [[maybe_unused]] const auto round : state) {
-        Samples appFrames, stockFrames, fewerFrames;
-        longList.fling(Towards::End, [&] {
-            appFrames.push_back(timed([&] { longList.frame(); }));
-            stockFrames.push_back(timed([&] { stockList.frame(); }));
-        });
-        shortList.fling(shortWay, [&] {
-            fewerFrames.push_back(timed([&] { shortList.frame(); }));
-        });
+        const Fling flung = fling(longList, Towards::End);
+        noteRound(state, app, flung.timePerFrame);
+        stock.push_back(stockList.follow(flung.path));
+        fewer.push_back(fling(shortList, shortWay).timePerFrame);
         shortWay = shortWay == Towards::End ? Towards::Start : Towards::End;
-        noteRound(state, app, mean(appFrames));
-        stock.push_back(mean(stockFrames));
-        fewer.push_back(mean(fewerFrames));
     }
     require(stockList.looksLikeThePhone(), "the stock list shows what the app shows");
 
