@@ -31,14 +31,16 @@ QString row(const Figure& figure)
 {
     QStringList cells{figure.work, amount(figure.value, figure.unit)};
     if (figure.baselineWork.isEmpty())
-        cells << "" << "";
+        cells << ""
+              << "";
     else
         cells << amount(figure.baseline, figure.unit) + ", " + figure.baselineWork
               << QString::number(figure.value / figure.baseline, 'f', 2);
     if (figure.target)
         cells << wording(*figure.target, figure.unit) << (meets(figure, *figure.target) ? "yes" : "**no**");
     else
-        cells << "" << "";
+        cells << ""
+              << "";
     return "| " + cells.join(" | ") + " |\n";
 }
 

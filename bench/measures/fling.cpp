@@ -119,8 +119,8 @@ public:
         double differing = 0;
         for (int y = qCeil(positionOf(phone_.page()).listTop * Phone::kPixelsPerPoint); y < app.height(); ++y)
             for (int x = 0; x < app.width(); ++x)
-                differing += std::abs(qGray(stock.pixel(x, y)) - qGray(app.pixel(x, y))) > kLeastVisibleDifference;
-        if (qEnvironmentVariableIsSet("SHOTS")) { stock.save("/tmp/bench-stock.png"); app.save("/tmp/bench-app.png"); qDebug() << phone_.page().y() << differing / (app.width() * app.height()); } // SCRATCH
+                differing +=
+                    std::abs(qGray(stock.pixel(x, y)) - qGray(app.pixel(x, y))) > kLeastVisibleDifference;
         return stock.size() == app.size() && differing < kMostDifferingShare * app.width() * app.height();
     }
 

@@ -16,9 +16,9 @@ struct Measure {
 };
 
 constexpr Measure kMeasures[] = {
-    {"fling", measureFling, 15},    {"answer", measureAnswer, 60}, {"search", measureSearch, 60},
-    {"read", measureRead, 15},     {"launch", measureLaunch, 11}, {"rest", measureRest, 1},
-    {"memory", measureMemory, 1},  {"opening", measureOpening, 5},
+    {"fling", measureFling, 15},  {"answer", measureAnswer, 60},  {"search", measureSearch, 60},
+    {"read", measureRead, 15},    {"launch", measureLaunch, 11},  {"rest", measureRest, 1},
+    {"memory", measureMemory, 1}, {"opening", measureOpening, 5},
 };
 
 } // namespace

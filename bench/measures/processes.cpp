@@ -78,7 +78,8 @@ private:
 double timeToFirstFrame(const QString& name, const QStringList& options = {})
 {
     std::optional<WatchedProgram> program;
-    return timed([&] { require(program.emplace(name, options).awaitFrame(kLaunchPatience), "a first frame"); });
+    return timed(
+        [&] { require(program.emplace(name, options).awaitFrame(kLaunchPatience), "a first frame"); });
 }
 
 } // namespace
@@ -103,7 +104,8 @@ Figures measureRest(benchmark::State& state, Rig& rig)
     WatchedProgram app("kob", optionsOf(rig.newDevice()));
     require(app.awaitFrame(kLaunchPatience), "a first frame");
     // An app that never comes to rest is measured all the same.
-    for (const QDeadlineTimer patience(kLaunchPatience); app.awaitFrame(kStillness) && !patience.hasExpired();)
+    for (const QDeadlineTimer patience(kLaunchPatience);
+         app.awaitFrame(kStillness) && !patience.hasExpired();)
         ;
 
     double frames = 0;
@@ -150,12 +152,17 @@ Figures measureMemory(benchmark::State& state, Rig& rig)
              .baselineWork = "before",
              .baseline = figure("beforeUpload"),
              .target = {{Target::Kind::AboveBaseline, 30}}},
-            {.work = "memory after 500 pushes and pops",
+            {.work = "heap in use after 500 pushes and pops",
+             .value = figure("heapAfterPushes"),
+             .unit = "MB",
+             .baselineWork = "before",
+             .baseline = figure("heapBeforePushes"),
+             .target = {{Target::Kind::AboveBaseline, 1}}},
+            {.work = "resident memory after them",
              .value = figure("afterPushes"),
              .unit = "MB",
              .baselineWork = "before",
-             .baseline = figure("beforePushes"),
-             .target = {{Target::Kind::AboveBaseline, 2}}},
+             .baseline = figure("beforePushes")},
             {.work = "the longest frame as those photos scroll into view", .value = figure("longestFrame")}};
 }
 

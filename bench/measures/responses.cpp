@@ -88,7 +88,8 @@ Figures measureAnswer(benchmark::State& state, Rig& rig)
         phone.draw();
 
         const QByteArray record = storedInspection(phone.context()).toByteArray();
-        baseline.push_back(timed([&] { bare.run("INSERT OR REPLACE INTO records VALUES (1, ?)", {record}); }));
+        baseline.push_back(
+            timed([&] { bare.run("INSERT OR REPLACE INTO records VALUES (1, ?)", {record}); }));
         require(record != before.toByteArray() && !bare.failed(), "the answer is stored");
     }
     return {{.work = "an answer on the 300-question sheet",
@@ -117,11 +118,12 @@ Figures measureSearch(benchmark::State& state, Rig& rig)
         baseline.push_back(timed([&] { decode(readFile(file).value()); }));
     }
     require(std::ranges::min(heights) < wholeHeight, "the search narrows the contents");
-    return {{.work = QString("a search keystroke in the book of %1 MB").arg(QFile(file).size() / 1e6, 0, 'f', 1),
-             .value = median(app),
-             .baselineWork = "reading and decoding it",
-             .baseline = median(baseline),
-             .target = {{Target::Kind::TimesBaseline, 4}}}};
+    return {
+        {.work = QString("a search keystroke in the book of %1 MB").arg(QFile(file).size() / 1e6, 0, 'f', 1),
+         .value = median(app),
+         .baselineWork = "reading and decoding it",
+         .baseline = median(baseline),
+         .target = {{Target::Kind::TimesBaseline, 4}}}};
 }
 
 Figures measureRead(benchmark::State& state, Rig& rig)

@@ -41,7 +41,8 @@ void recordLargeInspection(const Context& context)
     const Inspection blank = store.create(details).value();
 
     Inspection answered = blank;
-    const InspectionType type = Catalogue(context.stores.dati_domande_walkabout).findType(kLargeTypeId).value();
+    const InspectionType type =
+        Catalogue(context.stores.dati_domande_walkabout).findType(kLargeTypeId).value();
     for (int number = 0; const QuestionSet& group : type.groups(blank.language()))
         for (const Question& question : group.questions) {
             const bool conforms = ++number % kQuestionsPerAction != 0;

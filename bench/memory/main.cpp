@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 #include <fstream>
 #include <iostream>
 
@@ -32,6 +34,12 @@ double megabytes(const QByteArray& field)
 double resident()
 {
     return megabytes("VmRSS:");
+}
+
+double heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 /// The most that was resident since the start, or since `forgetPeak`.
@@ -100,9 +108,13 @@ QJsonObject measure(Phone& phone)
 
     phone.goBack();
     pushAndPop(phone, kWarmUpPushes);
+    // The pushes take minutes of the app's time, so the reads that fall into those belong on both sides.
+    phone.wait(kFileShareRoute.period);
     figures["beforePushes"] = resident();
+    figures["heapBeforePushes"] = heapInUse();
     pushAndPop(phone, kPushes);
     figures["afterPushes"] = resident();
+    figures["heapAfterPushes"] = heapInUse();
     return figures;
 }
 
