@@ -38,7 +38,8 @@ void DisplayObject::removeSelf()
 
 void DisplayObject::toFront()
 {
-    if (Group* group = parent_)
+    // A new place in the order costs a frame, even if it is the old one.
+    if (Group* group = parent_; group && group->children().back().get() != this)
         group->adopt(group->take(*this));
 }
 
