@@ -26,6 +26,8 @@ public:
         update();
     }
 
+    [[nodiscard]] qsizetype bytes() const { return image_.sizeInBytes(); }
+
 private:
     void updatePolish() override { decode(); }
 
@@ -62,7 +64,14 @@ Image::Image(Stage& stage, Picture picture, QSizeF size)
     : DisplayObject(stage, std::make_unique<ImageItem>()), picture_(std::move(picture))
 {
     static_cast<ImageItem&>(item()).decode = [this] { decode(); };
+    QObject::connect(&item(), &QQuickItem::visibleChanged, &item(), [this] { visibilityChanged(); });
     setSize(size);
+}
+
+Image::~Image()
+{
+    item().disconnect();
+    stage().hiddenPictures().remove(*this);
 }
 
 void Image::aggiornaImage(Picture picture)
@@ -95,6 +104,18 @@ void Image::decodeAgain()
 {
     decodedFor_ = {};
     stage().presentSoon();
+}
+
+void Image::visibilityChanged()
+{
+    auto& shown = static_cast<ImageItem&>(item());
+    const bool holdsPhoto = picture_.source == Picture::Source::File && shown.bytes() > 0;
+    if (shown.isVisible() || !holdsPhoto || !lifetime())
+        return stage().hiddenPictures().remove(*this);
+    stage().hiddenPictures().add(*this, shown.bytes(), [this, &shown] {
+        shown.show({}, {});
+        decodeAgain();
+    });
 }
 
 QRectF Image::pictureRect() const

@@ -25,10 +25,12 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-/// A picture in a box. It is decoded when it is first seen, at the size of the box.
+/// A picture in a box. It is decoded when it is first seen, at the size of the box. A file that has
+/// long been out of sight is decoded again when it returns.
 class Image : public DisplayObject {
 public:
     Image(Stage& stage, Picture picture, QSizeF size);
+    ~Image() override;
 
     [[nodiscard]] const Picture& picture() const { return picture_; }
     /// Shows another picture in the same box. A file is read again even if its path is the same.
@@ -49,6 +51,7 @@ private:
     [[nodiscard]] QRectF pictureRect() const;
     void decode();
     void decodeAgain();
+    void visibilityChanged();
 
     Picture picture_;
     QSizeF size_;

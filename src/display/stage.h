@@ -2,6 +2,7 @@
 
 #include "display/alerts.h"
 #include "display/group.h"
+#include "display/hidden_pictures.h"
 #include "display/touch.h"
 #include "platform/device.h"
 
@@ -68,6 +69,7 @@ public:
 
     [[nodiscard]] QmlItems& qml() const { return *qml_; }
     [[nodiscard]] Artwork& artwork() const { return *artwork_; }
+    [[nodiscard]] HiddenPictures& hiddenPictures() { return hiddenPictures_; }
     /// Lies above the root and holds ModalViews only.
     [[nodiscard]] Group& modalLayer() const { return *modalLayer_; }
     /// As drawn in the window, which need not be the device's own density.
@@ -88,6 +90,7 @@ private:
     QSizeF size_;
     std::unique_ptr<QmlItems> qml_;
     std::unique_ptr<Artwork> artwork_;
+    HiddenPictures hiddenPictures_;
     std::unique_ptr<StageWindow> window_;
     bool changed_ = false;
     bool presentPosted_ = false;

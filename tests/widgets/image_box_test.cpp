@@ -74,6 +74,29 @@ TEST_F(ServerPicture, OneThatIsDamagedOnTheServerIsNotFetchedForEver)
     EXPECT_EQ(requests(), 1);
 }
 
+TEST_F(ServerPicture, OneThatHasLongBeenOutOfSightGivesUpItsPixelsAndIsReadAgainWhenItReturns)
+{
+    constexpr int kMoreThanAreKept = 40;
+    ASSERT_TRUE(context().documents.write(FileName::outside("a.png"), threeSquares("PNG")));
+    std::vector<ImageBox*> boxes;
+    for (int i = 0; i < kMoreThanAreKept; ++i) {
+        ImageBox& box = *boxes.emplace_back(&boxFor("/p/a.png"));
+        box.setSize({900, 300});
+        shownBy(box);
+        box.setTop(-1000);
+    }
+    const auto colorsOf = [this](ImageBox& box) {
+        box.setTop(0).toFront();
+        return colorsAt(user->stage().screenshot(), {{150, 150}, {350, 150}});
+    };
+
+    QImage blue(120, 40, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(context().documents.path(FileName::outside("a.png"))));
+    EXPECT_EQ(colorsOf(*boxes[kMoreThanAreKept - 2]), "rg");
+    EXPECT_EQ(colorsOf(*boxes.front()), "bb");
+}
+
 TEST_F(ServerPicture, ARetargetedBoxNeverShowsTheEarlierPicture)
 {
     ImageBox& box = boxFor("/p/a.png");
