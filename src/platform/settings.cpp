@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QSettings>
-#include <QSslCertificate>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -104,7 +103,8 @@ Device checkedDevice(const QString& name)
 
 QString checkedCertificate(const QString& path)
 {
-    if (QSslCertificate::fromData(readFile(path).value_or("")).isEmpty())
+    // Qt's own parser would load the TLS backend, before there is an application object for it.
+    if (!readFile(path).value_or("").contains("-----BEGIN CERTIFICATE-----"))
         throw StartupError("cannot read a certificate from " + path);
     return path;
 }
