@@ -49,7 +49,7 @@ QJsonArray listOf(int count, int first, Make make)
 void append(QJsonObject& object, const QString& key, const QJsonArray& more)
 {
     QJsonArray list = object.value(key).toArray();
-    for (const QJsonValue& element : more)
+    for (const QJsonValue element : more)
         list << element;
     object[key] = list;
 }

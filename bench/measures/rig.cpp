@@ -92,7 +92,7 @@ Settings Rig::newDeviceWithPhotos()
     const Meeting model(firstOf(server_.list(List::Meetings).value("records")));
     const QByteArray photo = largePhoto();
     for (int i = 0; i < kMeetings; ++i) {
-        Meeting meeting = model.duplicate(store.nextNumber());
+        Meeting meeting = model.duplicate(store.nextNumber().value_or(0));
         meeting.setDateAndPlace(model.date(), model.place());
         meeting.setDevicePhoto(meetingPhotoName(meeting.number()));
         require(context.documents.write(meeting.devicePhoto(), photo) && store.insert(meeting),

@@ -1,5 +1,7 @@
 #include "display/hidden_pictures.h"
 
+#include <algorithm>
+
 namespace kob {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "sync/sync.h"
 #include "widgets/page.h"
 
+#include <span>
+
 namespace kob {
 
 /// A part of the app that a card of the home page leads to.

@@ -106,7 +106,7 @@ std::vector<InspectionAction> Inspection::actions() const
     // Not `viewsOf`, which skips what is no object and so would shift the positions.
     const QJsonArray azioni = list(key::kActions);
     std::vector<InspectionAction> all;
-    for (const QJsonValue& action : azioni)
+    for (const QJsonValue action : azioni)
         all.emplace_back(action.toObject());
     return all;
 }

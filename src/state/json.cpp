@@ -30,7 +30,7 @@ QStringList textsOf(const QJsonValue& list)
 {
     const QJsonArray elements = list.toArray();
     QStringList texts;
-    for (const QJsonValue& element : elements)
+    for (const QJsonValue element : elements)
         texts << textOf(element);
     return texts;
 }

@@ -26,7 +26,7 @@ template <class View = QJsonObject>
     const QJsonArray elements = list.toArray();
     std::vector<View> views;
     views.reserve(elements.size());
-    for (const QJsonValue& element : elements)
+    for (const QJsonValue element : elements)
         if (element.isObject())
             views.emplace_back(element.toObject());
     return views;

@@ -59,8 +59,8 @@ public:
     void photo(const QString& path);
 
     void rotate();
-    void suspend() { stage_.suspended(); }
-    void resume() { stage_.resumed(); }
+    void suspend() const { stage_.suspended(); }
+    void resume() const { stage_.resumed(); }
 
     [[nodiscard]] std::vector<ScreenItem> screen() const { return screenItems(stage_); }
     [[nodiscard]] ScreenItem find(const QString& name, int ordinal = 1) const;

@@ -36,6 +36,7 @@ QString withSuffix(QString path, const QString& suffix)
 std::vector<Raster> densityVariants(const Drawing& drawing, const QString& output)
 {
     std::vector<Raster> rasters;
+    rasters.reserve(std::size(kDensities));
     for (const auto& [suffix, factor] : kDensities)
         rasters.push_back({drawing.svg.toByteArray(kNoIndent), factor, withSuffix(output, suffix)});
     return rasters;
@@ -44,6 +45,7 @@ std::vector<Raster> densityVariants(const Drawing& drawing, const QString& outpu
 std::vector<Raster> frames(const Drawing& drawing, const QString& output, int count)
 {
     std::vector<Raster> rasters;
+    rasters.reserve(count);
     for (int frame = 0; frame < count; ++frame) {
         rasters.push_back({.svg = stillAt(drawing.svg, frame * kFramePeriod).toByteArray(kNoIndent),
                            .path = withSuffix(output, QString("_%1").arg(frame))});
