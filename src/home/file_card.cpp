@@ -2,6 +2,8 @@
 
 #include "state/new_file_marks.h"
 
+#include <span>
+
 namespace kob {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "home/hse_level.h"
 
+#include <algorithm>
+
 namespace kob {
 namespace {
 
