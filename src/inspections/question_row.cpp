@@ -4,6 +4,7 @@ namespace kob {
 namespace {
 
 constexpr QSizeF kButtonSize{190.0 / 3, 30};
+constexpr int kLabelSize = 8;
 constexpr double kSpacing = 5;
 constexpr double kTextLeft = 50;
 /// How much narrower than the row the text is, with the buttons beside it and with them beneath.
@@ -25,10 +26,15 @@ int textSize(QuestionRow::Mode mode)
     return mode == QuestionRow::Mode::Answerable ? 16 : 12;
 }
 
-Button& createAnswerButton(Group& row, const Choice& choice)
-{
-    return creaButtonColorato(row, choice.label, app_color_grigio, choice.color, kButtonSize);
-}
+/// Without a `funct` it only shows the answer, and a tap on it is a tap on its row.
+class AnswerButton final : public Button {
+public:
+    AnswerButton(Stage& stage, const Choice& choice)
+        : Button(stage, choice.label, kLabelSize, app_color_grigio, choice.color, kButtonSize)
+    {}
+
+    [[nodiscard]] bool takesTouches() const override { return static_cast<bool>(funct); }
+};
 
 } // namespace
 
@@ -46,7 +52,7 @@ QuestionRow::QuestionRow(Stage& stage, const Question& question, int number, Mod
     if (mode != Mode::Answerable)
         return;
     for (const Choice& choice : kChoices) {
-        Button& button = createAnswerButton(*this, choice);
+        Button& button = add<AnswerButton>(choice);
         button.funct = [this, result = choice.result] { onAnswer(result); };
         buttons_[choice.result] = &button;
     }
@@ -67,7 +73,7 @@ void QuestionRow::setState(Result state)
     for (const Choice& choice : kChoices) {
         const bool chosen = choice.result == state;
         if (chosen && buttons_.empty())
-            buttons_[state] = &createAnswerButton(*this, choice);
+            buttons_[state] = &add<AnswerButton>(choice);
         if (const auto button = buttons_.find(choice.result); button != buttons_.end())
             button->second->setFillColor(chosen ? choice.color : app_color_grigio);
     }
