@@ -15,7 +15,7 @@ PickBox::PickBox(Scene& gg, const QString& label, QString listTitle, const Look&
       look_(look),
       label_(creaTextBold(*this, label, 12)),
       back_(creaRectRound(box_, {}, 5)),
-      text_(creaTextGroupBold(box_, {}, 12, look.textColor))
+      text_(creaTextGroupBold(box_, {}, 12, look.textColor, Align::Center))
 {
     back_.setStrokeColor(app_color_azzurro, 2);
     box_.setTop(label_.bottom() + kHalfGap);
