@@ -9,6 +9,8 @@
 namespace kob {
 namespace {
 
+constexpr PhotoBox::Delays kPhotoDelays{.library = 500ms, .camera = 500ms};
+
 /// The categories of meeting that this user may record, in the server's order.
 std::vector<Option> allowedCategories(const ServerStores& stores, const LoginRecord& login)
 {
@@ -81,7 +83,7 @@ private:
     TextInput& surname_ = creaTextInput(*this, "Surname: *", login_.surname());
     TextInput& position_ = creaTextInput(*this, "Position: *", login_.job());
     const std::vector<TextInput*> fields_{&title_, &description_, &name_, &surname_, &position_};
-    PhotoBox& foto_back_ = add<PhotoBox>(gg, meetingPhotoName(next_id_));
+    PhotoBox& foto_back_ = add<PhotoBox>(gg, meetingPhotoName(next_id_), kPhotoDelays);
 };
 
 } // namespace

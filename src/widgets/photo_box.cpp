@@ -9,13 +9,10 @@ constexpr double kHeightPerWidth = 0.5675;
 constexpr double kButtonSpacing = 10;
 constexpr double kZoomInset = 5;
 
-// The picker or the camera is given time to leave the screen before the photo is decoded.
-constexpr auto kLibraryDelay = 300ms;
-constexpr auto kCameraDelay = 500ms;
-
 } // namespace
 
-PhotoBox::PhotoBox(Scene& gg, FileName name) : Group(gg.screen()), gg_(gg), wantedName_(std::move(name))
+PhotoBox::PhotoBox(Scene& gg, FileName name, Delays delays)
+    : Group(gg.screen()), gg_(gg), wantedName_(std::move(name)), delays_(delays)
 {
     gallery_.funct = [this] { ask(PhotoSource::Library); };
     camera_.funct = [this] { ask(PhotoSource::Camera); };
@@ -64,7 +61,8 @@ void PhotoBox::ask(PhotoSource source)
         if (stage().device().isAndroid())
             image_.showFile(photo_.file);
         else
-            image_.showFileAfter(source == PhotoSource::Camera ? kCameraDelay : kLibraryDelay, photo_.file);
+            image_.showFileAfter(source == PhotoSource::Camera ? delays_.camera : delays_.library,
+                                 photo_.file);
         run(onPhoto);
     });
 }

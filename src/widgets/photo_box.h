@@ -9,8 +9,14 @@ namespace kob {
 /// The photo of a form, with the buttons for the library and the camera and one to enlarge it.
 class PhotoBox final : public Group {
 public:
+    /// The time that the picker and the camera are given to leave the screen before the photo is decoded.
+    struct Delays {
+        Duration library;
+        Duration camera;
+    };
+
     /// `name` is what a new photo is to be called.
-    PhotoBox(Scene& gg, FileName name);
+    PhotoBox(Scene& gg, FileName name, Delays delays = {.library = 300ms, .camera = 500ms});
     ~PhotoBox() override;
 
     /// Runs after a new photo has been taken or picked.
@@ -39,6 +45,7 @@ private:
     Scene& gg_;
     const DocumentsFolder& documents_ = gg_.context().documents;
     FileName wantedName_;
+    Delays delays_;
     NewPhoto photo_;
     FileName storedPhoto_;
     FileName serverPhoto_;

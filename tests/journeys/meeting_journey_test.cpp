@@ -289,6 +289,18 @@ TEST_F(MeetingJourney, NothingMovesOnOrShowsUntilItIsStored)
     EXPECT_THAT(newestOnServer().attendees(), ElementsAre(Attendee{"Ada", "Neri", "Orvane", "Rigger"}));
 }
 
+TEST_F(MeetingJourney, TheFormShowsAPickedPhotoHalfASecondLater)
+{
+    openList();
+    tap("NEW MEETING");
+    preparePhoto();
+    user->tap(kGallery);
+    user->wait(450ms);
+    EXPECT_FALSE(shows(kFirstPhoto));
+    user->wait(150ms);
+    EXPECT_TRUE(shows(kFirstPhoto));
+}
+
 TEST_F(MeetingJourney, AReplacedPhotoShowsOnTheListAndARefreshLeavesItAlone)
 {
     openList();
