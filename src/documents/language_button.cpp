@@ -12,7 +12,7 @@ LanguageButton::LanguageButton(Page& page, const QJsonObject& store, LanguageSco
 
 void LanguageButton::relabel()
 {
-    if (page_.tasti_barra.empty())
+    if (page_.tasti_barra.empty() || !lingue().isArray())
         return;
     const QString label = languageName(lingue(), filter());
     if (std::exchange(page_.tasti_barra.front().name, label) != label)
