@@ -46,7 +46,10 @@ QVariant RecordTable::text(Connection& db, const QString& number) const
 qint64 RecordTable::nextNumber(Connection& db) const
 {
     const QVariant next = db.value(QString("SELECT n FROM %1 ORDER BY id").arg(counter));
-    return next.isValid() ? next.toLongLong() : 1;
+    if (next.isValid())
+        return next.toLongLong();
+    // Without its counter, the table itself tells which numbers are taken.
+    return db.value(QString("SELECT max(id) FROM %1").arg(name)).toLongLong() + 1;
 }
 
 void RecordTable::insert(Connection& db, qint64 number, const QJsonObject& record) const

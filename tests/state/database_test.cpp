@@ -77,6 +77,9 @@ TEST_F(Database, NumbersStartAtOneThousandAndAreNeverUsedAgain)
     EXPECT_EQ(kLocalMeetings.nextNumber(db), 1003);
     EXPECT_EQ(kLocalInspections.nextNumber(db), 1000);
     EXPECT_THAT(kLocalMeetings.all(db), ElementsAre(record, QJsonObject()));
+
+    db.run("DELETE FROM attendance_n");
+    EXPECT_EQ(kLocalMeetings.nextNumber(db), 1002) << "one past the highest that is stored";
 }
 
 TEST_F(Database, AWriteThatFailsHalfwayLeavesNothingBehind)
