@@ -2,6 +2,8 @@
 #include "support/waiting.h"
 #include "widgets/badge.h"
 
+#include <QImage>
+
 namespace kob::test {
 namespace {
 
@@ -48,6 +50,17 @@ protected:
     }
 
     [[nodiscard]] QString topPageTitle() { return scene().attivita().tab().back()->titolo; }
+
+    /// Whether everything under the top bar is of one colour.
+    [[nodiscard]] bool pageIsBlank()
+    {
+        const QImage screen = user->stage().screenshot();
+        const int barBottom = qRound(scene().barHeight() * user->stage().pixelsPerPoint());
+        const QImage page = screen.copy(screen.rect().adjusted(0, barBottom + 1, 0, 0));
+        QImage blank = page;
+        blank.fill(page.pixel(0, 0));
+        return page == blank;
+    }
 };
 
 TEST_F(DocumentsJourney, ANewFileShowsItsBadgeDotAndProgressOpensAndLosesItsMark)
@@ -133,6 +146,27 @@ TEST_F(DocumentsJourney, TheExperiencesHaveOneLanguageAndTheToolsShareAnotherWit
     tap("Risk matrix");
     EXPECT_EQ(topPageTitle(), "Risk matrix");
     EXPECT_EQ(context().lingua_files, "IT");
+}
+
+TEST_F(DocumentsJourney, APdfOpensInTheViewerAVideoInThePlayerAndAnotherKindNotAtAll)
+{
+    startAs(server::kManager);
+    tap(kExperiences);
+    tap("HSE Statistics");
+    tap("Monthly figures");
+    EXPECT_EQ(topPageTitle(), "HSE Statistics");
+    EXPECT_TRUE(user->system().outbound.empty());
+
+    tap("Quarterly HSE review");
+    EXPECT_EQ(topPageTitle(), "Quarterly HSE review");
+    EXPECT_FALSE(pageIsBlank());
+    goBack();
+    goBack();
+
+    tap("Safety Moments");
+    tap("Stand clear of the load");
+    EXPECT_EQ(lastOutbound(), "playVideo 4_stand-clear.mp4");
+    EXPECT_EQ(topPageTitle(), "Safety Moments");
 }
 
 TEST_F(DocumentsJourney, OnAndroidATapReachesTheHost)
