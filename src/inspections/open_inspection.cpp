@@ -1,6 +1,18 @@
 #include "inspections/open_inspection.h"
 
 namespace kob {
+namespace {
+
+/// A completed inspection may still carry the number under which it was made. Its answers go back with it.
+InspectionAnswer withLocalNumber(const InspectionAnswer& answer, const Inspection& record)
+{
+    QJsonObject json = answer.json();
+    if (const QJsonValue number = record.json()[key::kHeader][0][key::kLocalNumber]; !number.isUndefined())
+        json.insert(key::kLocalNumber, number);
+    return InspectionAnswer(json);
+}
+
+} // namespace
 
 std::optional<OpenInspection> OpenInspection::load(const Context& context, const Inspection& listed)
 {
@@ -63,7 +75,7 @@ bool OpenInspection::saveAnswerPhoto(const InspectionAnswer& answer, const FileN
         return adopt(std::move(changed));
     }
     InspectionEdits changed = edits_;
-    changed.saveAnswerPhoto(answer, photo);
+    changed.saveAnswerPhoto(withLocalNumber(answer, record_), photo);
     return adopt(std::move(changed));
 }
 

@@ -318,6 +318,7 @@ TEST_F(InspectionJourney, TheTrashAsksAndThenDeletesTheRecordWithItsPhotos)
 
 TEST_F(InspectionJourney, ACompletedInspectionTakesPhotosOnlyWhereItHasNoneAndItsArrowSendsThem)
 {
+    changeNewestOnServer("Checklist_app_id", "1007");
     openList();
     tap(kNewestPlace);
     tap("SCAFFOLDS");
@@ -328,7 +329,7 @@ TEST_F(InspectionJourney, ACompletedInspectionTakesPhotosOnlyWhereItHasNoneAndIt
     EXPECT_FALSE(shows("UPLOAD"));
 
     const int magnifiers = count(kMagnifier);
-    tap(kTag);
+    tap("Conform"); // The given answer is part of its row.
     const QByteArray photo = takePhoto(kCamera, Qt::red);
     tap("SAVE");
     EXPECT_EQ(count(kMagnifier), magnifiers + 1);
@@ -340,6 +341,9 @@ TEST_F(InspectionJourney, ACompletedInspectionTakesPhotosOnlyWhereItHasNoneAndIt
     EXPECT_TRUE(shows(kPending)) << "a queued card opens nothing";
     user->wait(kUploadTime);
     EXPECT_EQ(serverFile(newestOnServer()["righe"][0]["Checklist_r_foto"]), photo);
+    const auto updates = server.requests("/API/v1.4/inspection/update.php");
+    const QJsonValue sent = json(updates.at(0).part("dati")->bytes).value("records")[0];
+    EXPECT_EQ(sent["righe"][0]["Checklist_app_id"], "1007");
     EXPECT_FALSE(shows(kPending) || shows(kArrow));
 }
 
