@@ -57,8 +57,8 @@ TEST_F(Timers, EndWithTheirOwnerOrWhenCancelledEvenFromInside)
 TEST_F(Timers, OfTheSystemClockRunOnTheEventLoop)
 {
     SystemClock real(60);
-    real.after(2ms, owner, [&] { real.everyFrame(owner, note('f')); });
     real.after(1ms, owner, note('a'));
+    real.after(2ms, owner, [&] { real.everyFrame(owner, note('f')); });
 
     waitUntil([&] { return events.size() >= 3; });
 
