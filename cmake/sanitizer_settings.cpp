@@ -5,7 +5,8 @@
 /// single library.
 extern "C" const char* __asan_default_options()
 {
-    return "new_delete_type_mismatch=0";
+    // With thread-local blocks intercepted, the leak check itself now and then crashes at exit.
+    return "new_delete_type_mismatch=0:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __lsan_default_suppressions()
