@@ -8,12 +8,6 @@ namespace {
 
 constexpr qsizetype kMostDescriptionBytes = 60;
 
-QString shortened(const QString& description)
-{
-    const QString start = cutToBytes(description, kMostDescriptionBytes);
-    return start == description ? description : start + "...";
-}
-
 } // namespace
 
 GridCard::GridCard(Stage& stage, Context& context, const QString& picturePath, const FileName& pictureName)
@@ -26,7 +20,7 @@ GridCard::GridCard(Stage& stage, Context& context, const QString& picturePath, c
 void GridCard::setTexts(const QString& title, const QString& description)
 {
     tit_.aggiornaText(title);
-    desc_.aggiornaText(shortened(description));
+    desc_.aggiornaText(shortenedToBytes(description, kMostDescriptionBytes));
 }
 
 void GridCard::aggiorna(double width)

@@ -10,12 +10,6 @@ constexpr qsizetype kTitleBytes = 12;
 constexpr double kReleasedAlpha = 0.1;
 constexpr double kMissingAlpha = 0.2;
 
-QString shortened(const QString& title)
-{
-    const QString start = cutToBytes(title, kTitleBytes);
-    return start == title ? title : start + "...";
-}
-
 } // namespace
 
 FileTile::FileTile(Scene& gg)
@@ -32,7 +26,7 @@ void FileTile::show(const SharedFile& file, double width)
     back_.setSize({width, kHeight});
     icon_.aggiornaImage(Picture::artwork(fileIcon(file)));
     icon_.setCenterX(width / 2).setTop(kHalfGap);
-    nome_.aggiornaText(shortened(file.title()));
+    nome_.aggiornaText(shortenedToBytes(file.title(), kTitleBytes));
     nome_.setCenterX(width / 2).setBottom(kHeight - kHalfGap);
     tim_.watch(file);
 }

@@ -13,6 +13,12 @@ QString cutToBytes(const QString& text, qsizetype bytes)
     return QString::fromUtf8(utf8.first(bytes));
 }
 
+QString shortenedToBytes(const QString& text, qsizetype bytes)
+{
+    const QString start = cutToBytes(text, bytes);
+    return start == text ? text : start + "...";
+}
+
 QString withCurlyApostrophes(QString text)
 {
     return text.replace(u'\'', u'’');
