@@ -52,8 +52,6 @@ public:
         listeners_.emplace_back(owner, std::move(listener));
     }
 
-    void disconnectAll() { listeners_.clear(); }
-
     /// A listener that connects meanwhile hears the next event, not this one.
     void operator()(Args... args) const
     {

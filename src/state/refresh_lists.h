@@ -16,7 +16,6 @@ public:
 
     /// Has each view rebuild itself, in the order in which they were added.
     void refresh() const { views_(); }
-    void clear() { views_.disconnectAll(); }
 
 private:
     Signal<> views_;
