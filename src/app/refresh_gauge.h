@@ -12,7 +12,6 @@ public:
 
     /// The refresh action of the page on top. Without one the gauge stays idle.
     void setCarica(Action action) { car_attivo_ = std::move(action); }
-    [[nodiscard]] bool hasAction() const { return static_cast<bool>(car_attivo_); }
 
     /// One step of the finger, positive downwards. Going back up counts fourfold.
     void pull(double distance);

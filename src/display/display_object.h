@@ -67,9 +67,7 @@ public:
     DisplayObject& setShown(bool shown) { return setAlpha(shown ? 1 : 0); }
 
     /// Scale and rotation (clockwise, in degrees) are about the centre of the content.
-    [[nodiscard]] double scale() const { return scale_; }
     DisplayObject& setScale(double scale);
-    [[nodiscard]] double rotation() const { return rotation_; }
     DisplayObject& setRotation(double degrees);
 
     /// Takes the object to `target` from wherever it is when the delay ends.

@@ -23,7 +23,6 @@ public:
     /// Qt module, the reason is logged and the item is an empty one.
     [[nodiscard]] std::unique_ptr<QQuickItem> create(const QString& component);
     [[nodiscard]] QFont font(const TextStyle& style) const;
-    [[nodiscard]] QQmlEngine& engine() { return engine_; }
 
 private:
     QString family_;

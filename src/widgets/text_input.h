@@ -100,7 +100,6 @@ public:
 
     ReadOnlyField(Stage& stage, const QString& label, const QString& text, Change change);
 
-    [[nodiscard]] QString getVal() const { return text_.text(); }
     void setVal(const QString& text);
     void aggiorna(double width) { frame_.layOut(width, text_); }
 
