@@ -14,12 +14,12 @@ public:
 
     /// Brings the categories and the downloads in line with the list in the store.
     void followList();
-    /// Does nothing on Android, where the host fetches the documents.
-    void scaricaFileMancanti();
 
 private:
     using FilesById = QHash<QString, SharedFile>;
 
+    /// Does nothing on Android, where the host fetches the documents.
+    void scaricaFileMancanti();
     void keep(const Answer& answer) override;
     void deleteStaleCopies(const FilesById& before, const FilesById& now) const;
     void updateMarks(const FilesById& before, const FilesById& now) const;

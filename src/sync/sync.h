@@ -42,9 +42,6 @@ public:
     void carica_walkabout1() { inspectionUpdates_.poll(); }
     void carica_attendance() { newMeetings_.poll(); }
 
-    /// Fetches the listed documents that are not on the device. Does nothing on Android.
-    void scaricaFileMancanti() { files_.scaricaFileMancanti(); }
-
     /// Raised after each successful read: the moment to ask `firstLoadPending` again.
     Signal<> controllBack_t;
     /// Raised when a session starts and after each file-share read, once the copies of changed documents

@@ -153,7 +153,7 @@ TEST_F(FileShare, AFailedDownloadShowsZeroAndStartsAgainAfterTenSeconds)
 {
     server.fail("/d/", Fault::cutShort());
     read({{"1"}});
-    sync->scaricaFileMancanti();
+    read({{"1"}});
     pass(9900ms);
     EXPECT_EQ(requestsTo("/d/"), 1);
     EXPECT_EQ(context->in_download.value("1", -1), 0);
