@@ -2,7 +2,6 @@
 
 #include "phone/stopwatch.h"
 
-#include <QCoreApplication>
 #include <QWindow>
 
 #include <thread>
@@ -66,10 +65,7 @@ void Phone::goBack()
 
 double Phone::finishTransfers()
 {
-    const auto handleEvents = [] {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
+    const auto handleEvents = [] { processEvents(); };
     double busy = 0;
     while (!context().network.underWay().empty()) {
         std::this_thread::sleep_for(kPollPause);

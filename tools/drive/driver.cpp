@@ -26,12 +26,6 @@ private:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
 
-void processEvents(QEventLoop::ProcessEventsFlags flags = {})
-{
-    QCoreApplication::processEvents(flags);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 /// A number on the hidden part of a wheel, which no finger can reach.
 bool isTurnedAway(const ScreenItem& item)
 {
@@ -40,6 +34,12 @@ bool isTurnedAway(const ScreenItem& item)
 }
 
 } // namespace
+
+void Driver::processEvents(QEventLoop::ProcessEventsFlags flags)
+{
+    QCoreApplication::processEvents(flags);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void Driver::prepareProcess(double pixelsPerPoint)
 {

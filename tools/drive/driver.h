@@ -6,6 +6,7 @@
 #include "platform/stepped_clock.h"
 
 #include <QEvent>
+#include <QEventLoop>
 
 #include <stdexcept>
 
@@ -23,6 +24,8 @@ class Driver : public Owner {
 public:
     /// Chooses drawing off screen. Call it before the application object is made.
     static void prepareProcess(double pixelsPerPoint);
+    /// Handles the pending events, and the deletions that Qt puts off until control returns to an event loop.
+    static void processEvents(QEventLoop::ProcessEventsFlags flags = {});
 
     /// The device, with nothing on its screen yet. Throws StartupError.
     explicit Driver(const Settings& settings);
