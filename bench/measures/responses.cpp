@@ -8,11 +8,17 @@
 
 #include <QJsonDocument>
 
+#include <array>
+
 namespace kob::bench {
 namespace {
 
 /// Found on every page at first, and in the end on few.
 constexpr auto kSearchedPhrase = "scaffolding 12";
+/// Sixteen short terms that are on no page, so that every one of them is sought through the whole book.
+/// The two take turns, because typing what the field already holds changes nothing.
+constexpr std::array kTermsFoundNowhere{"ja jb jc jd je jf jg jh ji jj jk jl jm jn jo jp",
+                                        "aj bj cj dj ej fj gj hj ij jj kj lj mj nj oj pj"};
 
 QVariant storedInspection(const Context& context)
 {
@@ -109,21 +115,37 @@ Figures measureSearch(benchmark::State& state, Rig& rig)
     const QString file = phone.context().documents.path(bookFileName(kLargeBookId));
 
     const QString phrase = kSearchedPhrase;
-    Samples app, baseline, heights;
+    Samples app, nowhere, baseline, heights, emptyHeights;
     for ([[maybe_unused]] const auto round : state) {
         const QString typed = phrase.left(std::ssize(app) % phrase.size() + 1);
         noteRound(state, app, timed([&] { phone.type(typed); }));
         phone.frame();
         heights.push_back(phone.page().height());
+
+        nowhere.push_back(timed([&] { phone.type(kTermsFoundNowhere.at(nowhere.size() % 2)); }));
+        phone.frame();
+        emptyHeights.push_back(phone.page().height());
+        // So that the next letter of the phrase follows the one before, as typed.
+        phone.type(typed);
+        phone.frame();
+
         baseline.push_back(timed([&] { decode(readFile(file).value()); }));
     }
     require(std::ranges::min(heights) < wholeHeight, "the search narrows the contents");
-    return {
-        {.work = QString("a search keystroke in the book of %1 MB").arg(QFile(file).size() / 1e6, 0, 'f', 1),
-         .value = median(app),
-         .baselineWork = "reading and decoding it",
-         .baseline = median(baseline),
-         .target = {{Target::Kind::TimesBaseline, 4}}}};
+    // Some of the phrase's first letters are found nowhere either.
+    require(std::ranges::max(emptyHeights) <= std::ranges::min(heights),
+            "the sixteen terms are found nowhere");
+    const QString book = QString("the book of %1 MB").arg(QFile(file).size() / 1e6, 0, 'f', 1);
+    return {{.work = "a search keystroke in " + book,
+             .value = median(app),
+             .baselineWork = "reading and decoding it",
+             .baseline = median(baseline),
+             .target = {{Target::Kind::TimesBaseline, 4}}},
+            {.work = "a search of 16 terms found nowhere in " + book,
+             .value = median(nowhere),
+             .baselineWork = "reading and decoding it",
+             .baseline = median(baseline),
+             .target = {{Target::Kind::TimesBaseline, 4}}}};
 }
 
 Figures measureRead(benchmark::State& state, Rig& rig)

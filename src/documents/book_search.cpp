@@ -1,6 +1,6 @@
 #include "documents/book_search.h"
 
-#include <cstring>
+#include <array>
 
 namespace kob {
 namespace {
@@ -13,35 +13,155 @@ struct SearchedText {
 constexpr SearchedText kSearchedTexts[] = {
     {&BookRow::title, 100}, {&BookRow::subtitle, 10}, {&BookRow::text1, 1}, {&BookRow::text2, 1}};
 
-/// QByteArray lowers A to Z and nothing else, and in UTF-8 no character is found inside another.
-QByteArray folded(const QString& text)
+using Byte = unsigned char;
+
+/// A to Z lowered, every other byte as it is. In UTF-8 no character is found inside another, so a term is
+/// found among the bytes exactly where it stands among the characters.
+constexpr std::array<Byte, 256> kFolded = [] {
+    std::array<Byte, 256> folded{};
+    for (int byte = 0; byte < 256; ++byte)
+        folded[byte] = static_cast<Byte>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+    return folded;
+}();
+
+/// The bytes that fold to this folded one.
+std::vector<Byte> unfolded(Byte folded)
 {
-    return text.toUtf8().toLower();
+    if (folded >= 'a' && folded <= 'z')
+        return {folded, static_cast<Byte>(folded - 'a' + 'A')};
+    return {folded};
 }
 
-QByteArrayList folded(const QStringList& terms)
+const Byte* bytesOf(const QByteArray& bytes)
 {
-    QByteArrayList result;
-    for (const QString& term : terms)
-        result << folded(term);
-    return result;
+    return reinterpret_cast<const Byte*>(bytes.constData());
 }
 
-// Every keystroke searches the whole book, and memmem does that faster than QByteArray::contains.
-bool holds(const QByteArray& text, const QByteArray& term)
-{
-    return memmem(text.data(), text.size(), term.data(), term.size()) != nullptr;
-}
+/// The terms of a search, and which of them a text holds. Every keystroke searches the whole book, and a
+/// search for each term in turn would pass over the book once per term. This passes over each text once,
+/// whatever the terms: at each byte it looks up the pair of bytes that starts there, and only where some
+/// term starts with that pair does it compare the terms.
+class Terms {
+public:
+    explicit Terms(const QStringList& terms)
+    {
+        for (const QString& term : terms) {
+            QByteArray folded = term.toUtf8().toLower();
+            if (folded.isEmpty())
+                ++everywhere_;
+            else if (const auto same = std::ranges::find(terms_, folded, &Term::folded); same != terms_.end())
+                ++same->times;
+            else
+                terms_.push_back({std::move(folded), 1});
+        }
+        oneByte_.fill(kNone);
+        for (int i = 0; i < std::ssize(terms_); ++i) {
+            const QByteArray& term = terms_[i].folded;
+            const Byte first = bytesOf(term)[0];
+            if (term.size() == 1) {
+                oneByte_[first] = i;
+                for (const Byte byte : unfolded(first))
+                    for (int next = 0; next < 256; ++next)
+                        starts_[pairOf(byte, static_cast<Byte>(next))] = true;
+            } else {
+                const Byte second = bytesOf(term)[1];
+                byPair_.emplace_back(pairOf(first, second), i);
+                for (const Byte byte : unfolded(first))
+                    for (const Byte next : unfolded(second))
+                        starts_[pairOf(byte, next)] = true;
+            }
+        }
+        std::ranges::sort(byPair_);
+        foundIn_.assign(terms_.size(), 0);
+    }
 
-int score(const BookRow& row, const QByteArrayList& foldedTerms)
+    /// How many of the terms the text holds, a term given twice counting twice. An empty term is in every
+    /// text.
+    int heldBy(const QString& text)
+    {
+        if (terms_.empty())
+            return everywhere_;
+        ++text_;
+        held_ = everywhere_;
+        found_ = 0;
+        const QByteArray utf8 = text.toUtf8();
+        const Byte* bytes = bytesOf(utf8);
+        const qsizetype size = utf8.size();
+        for (qsizetype at = 0; at + 1 < size; ++at) {
+            if (!starts_[pairOf(bytes[at], bytes[at + 1])])
+                continue;
+            compareAt(bytes + at, size - at);
+            if (found_ == terms_.size())
+                return held_;
+        }
+        if (size > 0)
+            compareAt(bytes + size - 1, 1);
+        return held_;
+    }
+
+private:
+    struct Term {
+        QByteArray folded;
+        int times;
+    };
+    static constexpr int kNone = -1;
+
+    static unsigned pairOf(Byte first, Byte second) { return first << 8 | second; }
+
+    /// Notes the terms that stand at the start of these bytes.
+    void compareAt(const Byte* bytes, qsizetype size)
+    {
+        const Byte first = kFolded[bytes[0]];
+        if (oneByte_[first] != kNone)
+            find(oneByte_[first]);
+        if (size == 1)
+            return;
+        const auto startingThus = std::ranges::equal_range(byPair_, pairOf(first, kFolded[bytes[1]]), {},
+                                                           &std::pair<unsigned, int>::first);
+        for (const auto& [pair, i] : startingThus)
+            if (standsAt(terms_[i].folded, bytes, size))
+                find(i);
+    }
+
+    static bool standsAt(const QByteArray& term, const Byte* bytes, qsizetype size)
+    {
+        return term.size() <= size &&
+               std::equal(bytesOf(term), bytesOf(term) + term.size(), bytes,
+                          [](Byte inTerm, Byte inText) { return inTerm == kFolded[inText]; });
+    }
+
+    void find(int i)
+    {
+        if (std::exchange(foundIn_[i], text_) != text_) {
+            held_ += terms_[i].times;
+            ++found_;
+        }
+    }
+
+    /// Folded, each once.
+    std::vector<Term> terms_;
+    int everywhere_ = 0;
+    /// Whether some term starts with this pair of bytes as they stand in a text, or with its first byte. A
+    /// byte each is looked up faster than a bit.
+    std::array<bool, 1 << 16> starts_{};
+    /// The term of this one folded byte.
+    std::array<int, 256> oneByte_;
+    /// The longer terms, by their first two bytes folded.
+    std::vector<std::pair<unsigned, int>> byPair_;
+
+    /// The text being searched is numbered, so that what was found in the one before need not be cleared.
+    unsigned text_ = 0;
+    /// The number of the text in which each term was last found.
+    std::vector<unsigned> foundIn_;
+    int held_ = 0;
+    std::size_t found_ = 0;
+};
+
+int score(const BookRow& row, Terms& terms)
 {
     int total = 0;
-    for (const SearchedText& searched : kSearchedTexts) {
-        const QByteArray text = folded((row.*searched.of)());
-        for (const QByteArray& term : foldedTerms)
-            if (holds(text, term))
-                total += searched.weight;
-    }
+    for (const SearchedText& searched : kSearchedTexts)
+        total += searched.weight * terms.heldBy((row.*searched.of)());
     return total;
 }
 
@@ -49,15 +169,17 @@ int score(const BookRow& row, const QByteArrayList& foldedTerms)
 
 int punteggioRiga(const BookRow& row, const QStringList& terms)
 {
-    return score(row, folded(terms));
+    Terms searched(terms);
+    return score(row, searched);
 }
 
 std::vector<BookRow> rankedRows(const std::vector<BookRow>& rows, const QStringList& terms)
 {
+    Terms searched(terms);
     // A multimap keeps equal keys in the order of their insertion.
     std::multimap<int, BookRow, std::greater<>> byScore;
     for (const BookRow& row : rows)
-        if (const int n = punteggioRiga(row, terms); n > 0)
+        if (const int n = score(row, searched); n > 0)
             byScore.emplace(n, row);
 
     std::vector<BookRow> ranked;
@@ -68,9 +190,8 @@ std::vector<BookRow> rankedRows(const std::vector<BookRow>& rows, const QStringL
 
 FilteredBook filtraLibro(const Book& book, const QStringList& terms)
 {
-    const auto scores = [foldedTerms = folded(terms)](const BookRow& row) {
-        return score(row, foldedTerms) > 0;
-    };
+    Terms searched(terms);
+    const auto scores = [&searched](const BookRow& row) { return score(row, searched) > 0; };
     FilteredBook filtered;
     for (int Capitolo_i = 1; const Chapter& chapter : book.chapters()) {
         for (int Pagina_i = 1; const BookPage& page : chapter.pages()) {

@@ -34,6 +34,28 @@ TEST(BookSearch, ScoresEachTermOncePerTextAndTakesNoCharacterAsSpecial)
         EXPECT_EQ(punteggioRiga(row, terms), score) << terms.join(' ').toStdString();
 }
 
+TEST(BookSearch, FindsEachTermWhereverItStandsWhateverTheOtherTerms)
+{
+    const BookRow row(json(R"({"Riga_titolo": "Fire", "Riga_sottotitolo": "ab",
+                               "Riga_testo1": "<p>fir, fixed ladder</p>", "Riga_testo2": "città"})"));
+    const std::pair<QStringList, int> cases[] = {
+        {{"e"}, 101},
+        {{"b"}, 10},
+        {{"ab"}, 10},
+        {{"abc"}, 0},
+        {{"eab"}, 0},
+        {{"fi", "fir", "fire", "fix"}, 303},
+        {{"fire", "FI"}, 201},
+        {{"dd", "ladder", "adder"}, 3},
+        {{"ladder</p>x"}, 0},
+        {{"tà", "à", "a"}, 13},
+        {{"À"}, 0},
+        {{""}, 112},
+    };
+    for (const auto& [terms, score] : cases)
+        EXPECT_EQ(punteggioRiga(row, terms), score) << terms.join(' ').toStdString();
+}
+
 TEST(BookSearch, RanksRowsByScoreAndEqualOnesInBookOrder)
 {
     const BookPage page(json(R"({"Righe": [
