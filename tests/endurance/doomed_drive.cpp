@@ -53,16 +53,17 @@ void DoomedDrive::killAt(const Moment& moment)
     if (inotify_add_watch(watch, QFile::encodeName(moment.folder), IN_CREATE | IN_DELETE | IN_MOVED_TO) < 0)
         throw std::runtime_error("cannot watch " + moment.folder.toStdString());
 
-    killer_ = std::jthread([=, this, id = static_cast<pid_t>(process_.processId())](std::stop_token stop) {
-        for (int seen = 0; seen < moment.changes && !stop.stop_requested();)
-            seen += takeChanges(watch);
-        std::this_thread::sleep_for(moment.delay);
-        if (!stop.stop_requested()) {
-            killed_ = true;
-            kill(id, SIGKILL);
-        }
-        close(watch);
-    });
+    killer_ =
+        std::jthread([=, this, id = static_cast<pid_t>(process_.processId())](const std::stop_token& stop) {
+            for (int seen = 0; seen < moment.changes && !stop.stop_requested();)
+                seen += takeChanges(watch);
+            std::this_thread::sleep_for(moment.delay);
+            if (!stop.stop_requested()) {
+                killed_ = true;
+                kill(id, SIGKILL);
+            }
+            close(watch);
+        });
 }
 
 QJsonObject DoomedDrive::run(const QJsonArray& command)

@@ -278,7 +278,7 @@ private:
     QString preparePhoto()
     {
         constexpr int kSide = 400;
-        const QByteArray noise = dice_.bytes(kSide * kSide);
+        const QByteArray noise = dice_.bytes(qsizetype{kSide} * kSide);
         const QString path = folder_.filePath("photo.jpg");
         EXPECT_TRUE(
             QImage(reinterpret_cast<const uchar*>(noise.data()), kSide, kSide, QImage::Format_Grayscale8)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRandomGenerator>
+#include <QString>
 
 #include <gtest/gtest.h>
 
