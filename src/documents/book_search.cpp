@@ -116,11 +116,14 @@ private:
             find(oneByte_[first]);
         if (size == 1)
             return;
-        const auto startingThus = std::ranges::equal_range(byPair_, pairOf(first, kFolded[bytes[1]]), {},
-                                                           &std::pair<unsigned, int>::first);
-        for (const auto& [pair, i] : startingThus)
-            if (standsAt(terms_[i].folded, bytes, size))
-                find(i);
+        const unsigned pair = pairOf(first, kFolded[bytes[1]]);
+        const auto before = [](const std::pair<unsigned, int>& entry, unsigned key) {
+            return entry.first < key;
+        };
+        for (auto entry = std::lower_bound(byPair_.begin(), byPair_.end(), pair, before);
+             entry != byPair_.end() && entry->first == pair; ++entry)
+            if (standsAt(terms_[entry->second].folded, bytes, size))
+                find(entry->second);
     }
 
     static bool standsAt(const QByteArray& term, const Byte* bytes, qsizetype size)
