@@ -27,7 +27,7 @@ LoginRecord::LoginRecord(const DocumentsFolder& documents) : documents_(document
 
 QString LoginRecord::apikey() const
 {
-    return textOf(user_["apikey"]);
+    return user_["apikey"].toString();
 }
 
 QString LoginRecord::name() const
@@ -84,7 +84,10 @@ bool LoginRecord::owns(const QJsonObject& answer) const
 bool LoginRecord::logIn(const QByteArray& answer)
 {
     const QJsonObject record = decodeObject(answer).value_or(QJsonObject());
-    if (textOf(firstOf(record[kUserBlock]).value("apikey")).isEmpty())
+    // The key has to go back exactly as it came. A number written out again may differ from it, and a query
+    // drops blanks, so that reads and uploads would send two different keys.
+    if (const QJsonValue apikey = firstOf(record[kUserBlock]).value("apikey");
+        !apikey.isString() || apikey.toString().isEmpty() || apikey.toString().contains(' '))
         return false;
     session_.cancel();
     store(answer);

@@ -44,7 +44,8 @@ public:
     /// Whether a server answer was made for this user.
     [[nodiscard]] bool owns(const QJsonObject& answer) const;
 
-    /// Takes a login answer and stores its exact text. False, with nothing changed, if it holds no apikey.
+    /// Takes a login answer and stores its exact text. False, with nothing changed, unless it holds an apikey
+    /// that is a text without blanks.
     [[nodiscard]] bool logIn(const QByteArray& answer);
     /// Copies the profile from the `autenticazione` block of a read's answer and stores the record.
     /// False, with nothing changed, if the answer has no such block or nobody is logged in.

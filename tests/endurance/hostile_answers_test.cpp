@@ -3,6 +3,7 @@
 #include "support/pictures.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTcpServer>
 
@@ -28,6 +29,25 @@ const QJsonArray kOddValues = json(R"({"values": [
 const QStringList kSections = {"DOCUMENTS", "MANAGER'S TOOLS",           "ACTION TRACKER", "INSPECTION",
                                "MEETING",   "SHARED ORVANE EXPERIENCES", "DOCUMENTS"};
 
+/// What the profile of a login answer holds, beside the `apikey`, that the pages show or go by.
+const QStringList kProfileKeys = {
+    "Referente_id",      "Referente_nome",      "Referente_cognome",      "Referente_mansione",
+    "Referente_livello", "Referente_hse_score", "Referente_news_counter", "Aree",
+    "Cantieri",          "Categorie_meeting"};
+
+/// The key of a login answer that the app can go on with: a JSON object without a `ResponseCode`, whose
+/// `autenticazione` begins with a profile that holds an `apikey` which can go back as it came, a text
+/// without the blanks that a query drops.
+std::optional<QString> usableKey(const QByteArray& answer)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(answer);
+    const QString apikey = document.object().value("autenticazione")[0]["apikey"].toString();
+    if (!document.isObject() || document.object().contains("ResponseCode") || apikey.isEmpty() ||
+        apikey.contains(' '))
+        return std::nullopt;
+    return apikey;
+}
+
 class HostileAnswers : public WanderingTest {
 protected:
     void SetUp() override { ASSERT_TRUE(otherHost_.listen(QHostAddress("127.0.0.2"))); }
@@ -45,6 +65,37 @@ protected:
             answer["autenticazione"] = QJsonArray{spoiltProfile(percent)};
             server.fail(kApi + path, Fault::body(encode(answer)));
         }
+    }
+
+    /// Answers every read with its list but without a profile, so that the login's profile stays in force.
+    void answerReadsWithoutProfile()
+    {
+        for (const auto& [path, list] : kReads)
+            server.fail(kApi + path, Fault::body(encode(server.list(list))));
+    }
+
+    /// The sound answer to the login, spoilt once in each way.
+    std::vector<QByteArray> spoiltLoginAnswers()
+    {
+        using Self = HostileAnswers;
+        using Spoiler = QByteArray (Self::*)(QJsonObject answer, QJsonObject profile);
+        constexpr Spoiler kSpoilers[] = {&Self::brokenBody, &Self::oddBlock,   &Self::oddApikey,
+                                         &Self::oddValues,  &Self::oddProfile, &Self::oddResponseCode};
+        const QJsonObject answer = server.loginAnswer(server::kManager.username);
+        std::vector<QByteArray> answers;
+        for (const Spoiler spoil : kSpoilers)
+            answers.push_back((this->*spoil)(answer, firstOf(answer.value("autenticazione"))));
+        return answers;
+    }
+
+    /// As a user would: the sample login typed into the form, and a tap on its button.
+    void logInThroughTheForm()
+    {
+        ASSERT_TRUE(shows("LOG IN")) << texts().join('|').toStdString();
+        fillIn("Email address", server::kManager.username);
+        fillIn("Password", server::kManager.password);
+        tap("LOG IN");
+        user->wait(1s);
     }
 
     void wanderThrough(const QString& section)
@@ -72,6 +123,70 @@ protected:
     }
 
 private:
+    QByteArray brokenBody(QJsonObject answer, QJsonObject)
+    {
+        const QByteArray sound = encode(answer);
+        const QByteArray bodies[] = {sound.left(dice.between(0, static_cast<int>(sound.size()) - 1)),
+                                     encode(QJsonArray{answer}),
+                                     "<h1>Error</h1>",
+                                     "",
+                                     "null",
+                                     "\"apikey\"",
+                                     sound + "}",
+                                     dice.bytes(dice.between(1, 200))};
+        return dice.oneOf(bodies);
+    }
+
+    /// Not a list, an empty one, or one that does not begin with the profile.
+    QByteArray oddBlock(QJsonObject answer, QJsonObject profile)
+    {
+        answer["autenticazione"] = dice.percent(20)   ? QJsonValue(QJsonArray())
+                                   : dice.percent(25) ? QJsonArray{oddValue(), profile}
+                                                      : oddValue();
+        return encode(answer);
+    }
+
+    QByteArray oddApikey(QJsonObject answer, QJsonObject profile)
+    {
+        if (dice.percent(20))
+            profile.remove("apikey");
+        else
+            profile["apikey"] = oddValue();
+        return withProfile(std::move(answer), profile);
+    }
+
+    /// A few keys of the profile are missing or hold odd values or hostile texts.
+    QByteArray oddValues(QJsonObject answer, QJsonObject profile)
+    {
+        for (int keys = dice.between(1, 3); keys > 0; --keys)
+            if (const QString key = dice.oneOf(kProfileKeys); dice.percent(20))
+                profile.remove(key);
+            else
+                profile[key] = oddValue();
+        return withProfile(std::move(answer), profile);
+    }
+
+    /// Spoilt all through, mostly with its key left alone, which the app could not do without.
+    QByteArray oddProfile(QJsonObject answer, QJsonObject profile)
+    {
+        QJsonObject changed = spoilt(profile, dice.between(10, 50)).toObject();
+        if (dice.percent(80))
+            changed["apikey"] = profile.value("apikey");
+        return withProfile(std::move(answer), changed);
+    }
+
+    QByteArray oddResponseCode(QJsonObject answer, QJsonObject)
+    {
+        answer["ResponseCode"] = oddValue();
+        return encode(answer);
+    }
+
+    static QByteArray withProfile(QJsonObject answer, const QJsonObject& profile)
+    {
+        answer["autenticazione"] = QJsonArray{profile};
+        return encode(answer);
+    }
+
     QJsonValue spoilt(const QJsonValue& value, int percent)
     {
         if (value.isArray()) {
@@ -167,6 +282,51 @@ TEST_P(HostileAnswers, CrashNoPageAndReachNoOtherFolderOrHost)
 
     server.heal();
     startAs(server::kManager, GetParam());
+    expectToTakeInput();
+}
+
+TEST_P(HostileAnswers, ALoginAnswerThatCannotBeUsedLeavesTheFormAndAnyOtherCrashesNoPage)
+{
+    answerReadsWithoutProfile();
+    start(GetParam());
+    for (int rounds = amount(1, 40); rounds > 0 && !HasFailure(); --rounds)
+        for (const QByteArray& answer : spoiltLoginAnswers()) {
+            SCOPED_TRACE(answer.toStdString());
+            const std::optional<QString> apikey = usableKey(answer);
+            // The server honours whatever key it hands out.
+            if (apikey)
+                server.setProfileValue(server::kManager.username, "apikey", *apikey);
+            server.fail(kApi + "/login/", Fault::body(answer));
+            ASSERT_NO_FATAL_FAILURE(logInThroughTheForm());
+
+            if (apikey) {
+                ASSERT_TRUE(context().dati_login.isLoggedIn());
+                EXPECT_TRUE(stored("login.json"));
+                for (const QString& section : kSections) {
+                    ASSERT_NO_FATAL_FAILURE(returnHome());
+                    wanderThrough(section);
+                }
+                expectNothingEscaped();
+                // The app starts again on the login that it stored.
+                start(GetParam());
+                ASSERT_NO_FATAL_FAILURE(returnHome());
+                wanderThrough(dice.oneOf(kSections));
+                expectNothingEscaped();
+                context().dati_login.logOut();
+                start(GetParam());
+            } else {
+                const Alert* alert = user->stage().alerts().current();
+                ASSERT_NE(alert, nullptr) << texts().join('|').toStdString();
+                EXPECT_EQ(alert->title, "Error");
+                user->answer("OK");
+                EXPECT_FALSE(context().dati_login.isLoggedIn());
+                EXPECT_FALSE(stored("login.json"));
+                expectNothingEscaped();
+            }
+        }
+
+    server.heal();
+    ASSERT_NO_FATAL_FAILURE(logInThroughTheForm());
     expectToTakeInput();
 }
 

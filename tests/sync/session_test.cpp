@@ -40,6 +40,8 @@ TEST_F(Login, TellsItsFailuresApartAndStoresNothing)
         {Fault::status(500), {ServerError}},
         {Fault::body("[]"), {ServerError}},
         {Fault::body(R"({"autenticazione": [{"Referente_id": "11"}]})"), {ServerError}},
+        {Fault::body(R"({"autenticazione": [{"apikey": 9007199254740993}]})"), {ServerError}},
+        {Fault::body(R"({"autenticazione": [{"apikey": "sample key"}]})"), {ServerError}},
         {Fault::body(R"({"ResponseCode": "404"})", 404), {WrongCredentials}},
         {Fault::responseCode("401"), {OtherCode, "401"}},
         {Fault::body(R"({"ResponseCode": 500})"), {OtherCode, "500"}},
