@@ -78,7 +78,7 @@ protected:
     std::vector<QByteArray> spoiltLoginAnswers()
     {
         using Self = HostileAnswers;
-        using Spoiler = QByteArray (Self::*)(QJsonObject answer, QJsonObject profile);
+        using Spoiler = QByteArray (Self::*)(const QJsonObject& answer, const QJsonObject& profile);
         constexpr Spoiler kSpoilers[] = {&Self::brokenBody, &Self::oddBlock,   &Self::oddApikey,
                                          &Self::oddValues,  &Self::oddProfile, &Self::oddResponseCode};
         const QJsonObject answer = server.loginAnswer(server::kManager.username);
@@ -123,7 +123,7 @@ protected:
     }
 
 private:
-    QByteArray brokenBody(QJsonObject answer, QJsonObject)
+    QByteArray brokenBody(const QJsonObject& answer, const QJsonObject&)
     {
         const QByteArray sound = encode(answer);
         const QByteArray bodies[] = {sound.left(dice.between(0, static_cast<int>(sound.size()) - 1)),
@@ -138,45 +138,49 @@ private:
     }
 
     /// Not a list, an empty one, or one that does not begin with the profile.
-    QByteArray oddBlock(QJsonObject answer, QJsonObject profile)
+    QByteArray oddBlock(const QJsonObject& sound, const QJsonObject& profile)
     {
+        QJsonObject answer = sound;
         answer["autenticazione"] = dice.percent(20)   ? QJsonValue(QJsonArray())
                                    : dice.percent(25) ? QJsonArray{oddValue(), profile}
                                                       : oddValue();
         return encode(answer);
     }
 
-    QByteArray oddApikey(QJsonObject answer, QJsonObject profile)
+    QByteArray oddApikey(const QJsonObject& answer, const QJsonObject& sound)
     {
+        QJsonObject profile = sound;
         if (dice.percent(20))
             profile.remove("apikey");
         else
             profile["apikey"] = oddValue();
-        return withProfile(std::move(answer), profile);
+        return withProfile(answer, profile);
     }
 
     /// A few keys of the profile are missing or hold odd values or hostile texts.
-    QByteArray oddValues(QJsonObject answer, QJsonObject profile)
+    QByteArray oddValues(const QJsonObject& answer, const QJsonObject& sound)
     {
+        QJsonObject profile = sound;
         for (int keys = dice.between(1, 3); keys > 0; --keys)
             if (const QString key = dice.oneOf(kProfileKeys); dice.percent(20))
                 profile.remove(key);
             else
                 profile[key] = oddValue();
-        return withProfile(std::move(answer), profile);
+        return withProfile(answer, profile);
     }
 
     /// Spoilt all through, mostly with its key left alone, which the app could not do without.
-    QByteArray oddProfile(QJsonObject answer, QJsonObject profile)
+    QByteArray oddProfile(const QJsonObject& answer, const QJsonObject& profile)
     {
         QJsonObject changed = spoilt(profile, dice.between(10, 50)).toObject();
         if (dice.percent(80))
             changed["apikey"] = profile.value("apikey");
-        return withProfile(std::move(answer), changed);
+        return withProfile(answer, changed);
     }
 
-    QByteArray oddResponseCode(QJsonObject answer, QJsonObject)
+    QByteArray oddResponseCode(const QJsonObject& sound, const QJsonObject&)
     {
+        QJsonObject answer = sound;
         answer["ResponseCode"] = oddValue();
         return encode(answer);
     }
