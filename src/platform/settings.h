@@ -24,7 +24,8 @@ struct Settings {
 };
 
 /// Reads a command line, program name included, and the settings file that it names.
-/// Prints the usage and exits on --help. Throws StartupError for anything it cannot use.
+/// Prints the usage and exits on --help; prints what was given and exits on --settings, once it is known to
+/// be usable. Throws StartupError for anything it cannot use, an unknown setting too.
 [[nodiscard]] Settings readSettings(const QStringList& arguments);
 
 } // namespace kob

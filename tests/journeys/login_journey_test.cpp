@@ -175,6 +175,21 @@ TEST_F(LoginJourney, TheLinksGoToTheSystem)
     }
 }
 
+TEST_F(LoginJourney, TheOperatorsLegalLineStandsApartFromTheLinkHoweverItEnds)
+{
+    for (const QString legal : {"© Orvane", "© Orvane.\t", "© Orvane   "}) {
+        Settings settings = settingsOf("iphone");
+        settings.legalLine = legal;
+        switchOn(settings);
+        user->launch();
+        user->wait(kIntroAndHandOver);
+
+        // The line's frame takes in its closing blank, and the link starts where it ends.
+        ASSERT_TRUE(shows(legal.trimmed() + ' ')) << legal.toStdString();
+        EXPECT_EQ(frameOf(legal.trimmed() + ' ').right(), frameOf("Privacy policy").left());
+    }
+}
+
 TEST_F(LoginJourney, TheFreeAreaShowsItsCoverOfflineAndStaysOpenOverATurn)
 {
     start();
