@@ -11,7 +11,7 @@ TEST(Settings, OptionsOverrideTheFile)
 {
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
-    file.write("server=https://file.example\ndevice=ipad\nlegal=© Orvane, Milan\n");
+    file.write("server=https://file.example\ndevice=ipad\nlegal=© Orvane, Milan\nlargest-answer=64\n");
     file.flush();
 
     const Settings settings =
@@ -20,6 +20,8 @@ TEST(Settings, OptionsOverrideTheFile)
     EXPECT_EQ(settings.link, "https://host.example:8443/kob");
     EXPECT_EQ(settings.device.contentSize(), QSizeF(768, 1024));
     EXPECT_EQ(settings.legalLine, "© Orvane, Milan");
+    EXPECT_EQ(settings.largestAnswer, 64 << 20);
+    EXPECT_EQ(readSettings({"kob"}).largestAnswer, 32 << 20);
 }
 
 TEST(Settings, WhatCannotBeUsedIsRefusedInOneLineThatNamesIt)
@@ -32,7 +34,10 @@ TEST(Settings, WhatCannotBeUsedIsRefusedInOneLineThatNamesIt)
                                  {"--server", "https://host.example/?x"},
                                  {"--config", "/no/such/file"},
                                  {"--config", "/"},
-                                 {"--ca", "/dev/null"}};
+                                 {"--ca", "/dev/null"},
+                                 {"--largest-answer", "0"},
+                                 {"--largest-answer", "1.5"},
+                                 {"--largest-answer", "many"}};
     for (const QStringList& arguments : cases) {
         const std::string culprit = QString(arguments.last()).remove("--").toStdString();
         EXPECT_THAT([&] { std::ignore = readSettings(QStringList("kob") + arguments); },
