@@ -23,7 +23,7 @@ struct Fault {
     Response response;
     /// Of a trickle.
     std::chrono::milliseconds pace{};
-    /// Of an oversized answer.
+    /// Of an oversized or a trickled answer.
     qint64 size = 0;
 
     /// Answers with these bytes and leaves the request undone.
@@ -52,10 +52,11 @@ struct Fault {
     /// Does the request, so an upload is taken, and drops the connection before a byte of the answer, as
     /// a mobile link that goes or a proxy that gives up does.
     [[nodiscard]] static Fault dropAfterRequest() { return {.kind = Kind::DropAfterRequest}; }
-    /// Sends the answer a byte at a time, each `pace` after the one before, so that no transfer stalls.
-    [[nodiscard]] static Fault trickle(std::chrono::milliseconds pace = std::chrono::seconds(2))
+    /// Sends the answer a byte at a time, each `pace` after the one before, so that no transfer stalls. It
+    /// is led by as many blanks as make `bytes` in all, if it is shorter.
+    [[nodiscard]] static Fault trickle(std::chrono::milliseconds pace = std::chrono::seconds(2), qint64 bytes = 0)
     {
-        return {.kind = Kind::Trickle, .pace = pace};
+        return {.kind = Kind::Trickle, .pace = pace, .size = bytes};
     }
     /// Sends the answer whole, but without a Content-Length: the connection's close marks its end.
     [[nodiscard]] static Fault withoutLength() { return {.kind = Kind::WithoutLength}; }

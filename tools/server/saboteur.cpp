@@ -84,8 +84,9 @@ Saboteur::Plan Saboteur::planFor(const Request& request)
             return answer;
         }};
     case Fault::Kind::Trickle:
-        return {.deliver = [pace = rule->fault.pace](Response answer) {
+        return {.deliver = [pace = rule->fault.pace, size = rule->fault.size](Response answer) {
             answer.pace = pace;
+            answer.padding = std::max<qint64>(0, size - answer.body.size());
             return answer;
         }};
     case Fault::Kind::WithoutLength:
