@@ -137,13 +137,7 @@ Duration Network::timeAllowed(qint64 bytes)
 
 void Network::post(const QUrl& url, const Owner& owner, OnAnswer onAnswer)
 {
-    // As a custom verb, because Qt's own POST adds a content type and may repeat the query as the body.
-    QNetworkRequest empty = request(url);
-    empty.setRawHeader("Content-Length", "0");
-    auto* body = new OnceOnly;
-    QNetworkReply* reply = session().manager.sendCustomRequest(empty, "POST", body);
-    body->setParent(reply);
-    deliverBody(*reply, 0, owner, std::move(onAnswer));
+    ask("POST", url, owner, std::move(onAnswer), kMostRedirects);
 }
 
 void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner& owner, OnAnswer onAnswer)
@@ -154,36 +148,77 @@ void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner
     QHttpMultiPart* body = formBody(std::move(parts));
     QNetworkReply* reply = session().manager.post(request(url), body);
     body->setParent(reply);
-    deliverBody(*reply, bytes, owner, std::move(onAnswer));
+    deliverBody(*reply, bytes, owner, onAnswer,
+                [this, &owner, onAnswer](const QUrl& target, bool keepsMethod) {
+                    // The parts have gone out, and cannot go again.
+                    if (keepsMethod)
+                        return onAnswer(std::nullopt);
+                    ask("GET", target, owner, onAnswer, kMostRedirects - 1);
+                });
 }
 
 void Network::download(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
                        OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole)
 {
-    // A GET that carries an empty body, only so that Qt cannot send it again by itself.
+    fetch(url, std::move(target), owner, std::move(onProgress), std::move(onOutcome), std::move(isWhole),
+          kMostRedirects);
+}
+
+QNetworkReply* Network::sendWithoutBody(const QByteArray& verb, const QUrl& url)
+{
+    // As a custom verb, because Qt's own POST adds a content type and may repeat the query as the body. The
+    // body is empty, and there only so that Qt cannot send the request again by itself.
+    QNetworkRequest empty = request(url);
+    empty.setRawHeader("Content-Length", "0");
     auto* body = new OnceOnly;
-    QNetworkReply* reply = session().manager.sendCustomRequest(request(url), "GET", body);
+    QNetworkReply* reply = session().manager.sendCustomRequest(empty, verb, body);
     body->setParent(reply);
+    return reply;
+}
+
+void Network::ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer,
+                  int redirectsLeft)
+{
+    OnRedirect onRedirect;
+    if (redirectsLeft > 0)
+        onRedirect = [this, verb, &owner, onAnswer, redirectsLeft](const QUrl& target, bool keepsMethod) {
+            ask(keepsMethod ? verb : "GET", target, owner, onAnswer, redirectsLeft - 1);
+        };
+    deliverBody(*sendWithoutBody(verb, url), 0, owner, std::move(onAnswer), std::move(onRedirect));
+}
+
+void Network::fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
+                    OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole, int redirectsLeft)
+{
+    QNetworkReply* reply = sendWithoutBody("GET", url);
     reply->setReadBufferSize(kReadBufferSize);
+    OnRedirect onRedirect;
+    if (redirectsLeft > 0)
+        onRedirect = [=, this, &owner](const QUrl& next, bool) {
+            fetch(next, target, owner, onProgress, onOutcome, isWhole, redirectsLeft - 1);
+        };
     auto transferred = std::make_shared<qint64>(0);
-    Transfer& transfer = follow(*reply, 0, owner,
-                                [reply, target, transferred, isWhole = std::move(isWhole),
-                                 onOutcome = std::move(onOutcome)](bool whole) {
-                                    bool found = whole && statusOf(*reply) / 100 == 2;
-                                    if (found) {
-                                        const QByteArray rest = reply->readAll();
-                                        target->write(rest);
-                                        *transferred += rest.size();
-                                    }
-                                    if (found && isWhole && !declaresLength(*reply))
-                                        found = isWhole(*transferred);
-                                    onOutcome(found && target->commit());
-                                });
-    // Not from Qt's progress signal, which skips the last bytes before a pause.
+    Transfer& transfer = follow(
+        *reply, 0, owner,
+        [reply, target, transferred, isWhole, onOutcome](bool whole) {
+            bool found = whole && statusOf(*reply) / 100 == 2;
+            if (found) {
+                const QByteArray rest = reply->readAll();
+                target->write(rest);
+                *transferred += rest.size();
+            }
+            if (found && isWhole && !declaresLength(*reply))
+                found = isWhole(*transferred);
+            onOutcome(found && target->commit());
+        },
+        std::move(onRedirect));
+    // Not from Qt's progress signal, which skips the last bytes before a pause. Only a 2xx answer is the
+    // file.
     QObject::connect(reply, &QIODevice::readyRead, &transfer.listener,
-                     [reply, target = std::move(target), transferred,
-                      progressed = Callback<qint64, qint64>(owner, std::move(onProgress))] {
+                     [reply, target, transferred, progressed = Callback<qint64, qint64>(owner, onProgress)] {
                          const QByteArray bytes = reply->readAll();
+                         if (statusOf(*reply) / 100 != 2)
+                             return;
                          target->write(bytes);
                          *transferred += bytes.size();
                          progressed(*transferred, expectedSize(*reply));
@@ -227,7 +262,8 @@ Network::Session& Network::session()
 QNetworkRequest Network::request(const QUrl& url)
 {
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    // Redirects are followed here, each as a request of its own that Qt cannot send again.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setSslConfiguration(session().tls);
@@ -254,12 +290,17 @@ Network::Transfer& Network::begin(QObject& carrier, Duration patience, const Own
 void Network::end(Transfer& transfer, bool succeeded)
 {
     const Callback<bool> onEnd = transfer.onEnd;
-    transfers_.remove_if([&transfer](const Transfer& other) { return &other == &transfer; });
+    drop(transfer);
     onEnd(succeeded);
 }
 
+void Network::drop(Transfer& transfer)
+{
+    transfers_.remove_if([&transfer](const Transfer& other) { return &other == &transfer; });
+}
+
 Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, const Owner& owner,
-                                   OnOutcome onEnd)
+                                   OnOutcome onEnd, OnRedirect onRedirect)
 {
     Transfer& transfer = begin(reply, kStallTimeout, owner, std::move(onEnd));
     transfer.requestBytes = requestBytes;
@@ -274,12 +315,26 @@ Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, co
                      });
     QObject::connect(&reply, &QIODevice::readyRead, &transfer.listener,
                      [this, &transfer] { transfer.lastActivity = clock_.now(); });
-    QObject::connect(&reply, &QNetworkReply::finished, &transfer.listener,
-                     [this, &transfer, &reply] { end(transfer, arrivedWhole(reply)); });
+    QObject::connect(
+        &reply, &QNetworkReply::finished, &transfer.listener,
+        [this, &transfer, &reply, redirect = Callback<QUrl, bool>(owner, std::move(onRedirect))] {
+            const int status = statusOf(reply);
+            const QUrl location = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            if (status / 100 != 3 || location.isEmpty())
+                return end(transfer, arrivedWhole(reply));
+            const QUrl target = reply.url().resolved(location);
+            if (!redirect || target.scheme() != reply.url().scheme() || target.host() != reply.url().host() ||
+                target.port() != reply.url().port())
+                return end(transfer, false);
+            const Callback<QUrl, bool> follow = redirect;
+            drop(transfer);
+            follow(target, status == 307 || status == 308);
+        });
     return transfer;
 }
 
-void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnAnswer onAnswer)
+void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnAnswer onAnswer,
+                          OnRedirect onRedirect)
 {
     // The body is read as it comes, so that no more than the largest answer is ever held.
     reply.setReadBufferSize(kReadBufferSize);
@@ -291,10 +346,12 @@ void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner
         body->append(reply.readAll());
         return true;
     };
-    Transfer& transfer =
-        follow(reply, requestBytes, owner, [take, body, onAnswer = std::move(onAnswer)](bool whole) {
+    Transfer& transfer = follow(
+        reply, requestBytes, owner,
+        [take, body, onAnswer = std::move(onAnswer)](bool whole) {
             onAnswer(whole && take() ? std::optional(std::move(*body)) : std::nullopt);
-        });
+        },
+        std::move(onRedirect));
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, &transfer.listener, [this, &transfer, &reply] {
         if (expectedSize(reply) > largestAnswer_)
             end(transfer, false);

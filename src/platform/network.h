@@ -26,7 +26,8 @@ struct FormPart {
 /// Nothing blocks, and no callback runs before its call has returned. Each request goes out once: Qt's own
 /// resending is refused, so that only the caller tries again. A transfer on which no byte moves for
 /// `kStallTimeout` fails, and so does one that takes longer in all than `timeAllowed` for its bytes; one
-/// whose owner is gone is dropped. Redirects never leave the host.
+/// whose owner is gone is dropped. Redirects never leave the origin, and a few are followed, each a request
+/// of its own.
 class Network {
 public:
     static constexpr auto kStallTimeout = 30s;
@@ -72,12 +73,26 @@ private:
     struct Session;
     struct Transfer;
 
+    /// Where a redirect to the same origin leads, and whether it keeps the method and the body.
+    using OnRedirect = std::function<void(const QUrl& target, bool keepsMethod)>;
+    static constexpr int kMostRedirects = 5;
+
     Session& session();
     [[nodiscard]] QNetworkRequest request(const QUrl& url);
+    [[nodiscard]] QNetworkReply* sendWithoutBody(const QByteArray& verb, const QUrl& url);
+    void ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer,
+             int redirectsLeft);
+    void fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner, OnProgress onProgress,
+               OnOutcome onOutcome, IsWhole isWhole, int redirectsLeft);
     Transfer& begin(QObject& carrier, Duration patience, const Owner& owner, OnOutcome onEnd);
     void end(Transfer& transfer, bool succeeded);
-    Transfer& follow(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnOutcome onEnd);
-    void deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnAnswer onAnswer);
+    /// Ends the transfer without a word to its owner.
+    void drop(Transfer& transfer);
+    /// Redirects fail without `onRedirect`, and so do those to another origin.
+    Transfer& follow(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnOutcome onEnd,
+                     OnRedirect onRedirect);
+    void deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnAnswer onAnswer,
+                     OnRedirect onRedirect);
 
     Clock& clock_;
     QString extraCertificate_;

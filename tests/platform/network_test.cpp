@@ -245,6 +245,37 @@ TEST_F(Http, AnExtraCertificateMayBeAnAuthority)
     EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(Http, RedirectsWithinTheOriginAreFollowedEachAsARequestOfItsOwn)
+{
+    server.putFile("/to.pdf", "file");
+    for (const int status : {301, 302, 303, 307, 308}) {
+        server.clearRequests();
+        server.fail("/from", Fault::redirect("/to.pdf", status));
+        EXPECT_TRUE(download("/from", "redirected")) << status;
+        EXPECT_EQ(readFile(folder.filePath("redirected")), "file");
+        // A POST goes on as a GET, unless the status says that it keeps its method.
+        EXPECT_EQ(post("/from"), status < 307 ? "file" : "<h1>Not found</h1>");
+        EXPECT_EQ(server.requests("/from").size(), 2U);
+        EXPECT_EQ(server.requests("/to.pdf").size(), 2U);
+    }
+
+    server.clearRequests();
+    server.fail("/from", Fault::redirect("/from"));
+    EXPECT_FALSE(download("/from", "endless"));
+    EXPECT_EQ(server.requests("/from").size(), 6U);
+
+    const QByteArray port = QByteArray::number(server.url().port());
+    for (const QByteArray& elsewhere :
+         {"https://localhost:" + port + "/to.pdf", "http://127.0.0.1:" + port + "/to.pdf",
+          QByteArray("//localhost/to.pdf")}) {
+        server.clearRequests();
+        server.fail("/from", Fault::redirect(elsewhere));
+        EXPECT_FALSE(download("/from", "elsewhere"));
+        EXPECT_EQ(post("/from"), "transport error");
+        EXPECT_TRUE(server.requests("/to.pdf").empty()) << elsewhere.toStdString();
+    }
+}
+
 TEST_F(Http, AnAnswerWhoseOwnerIsGoneIsDropped)
 {
     startPost(network, url("/x"));

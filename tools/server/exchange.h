@@ -58,6 +58,8 @@ struct Response {
     std::chrono::milliseconds pace{};
     /// The connection drops before a byte of the answer goes out.
     bool hangUp = false;
+    /// The Location header, for a redirect.
+    QByteArray location;
 
     [[nodiscard]] static Response json(const QJsonObject& object);
     /// The API's way to report an outcome: `{"ResponseCode": code}` under HTTP status 200.

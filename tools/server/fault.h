@@ -36,6 +36,11 @@ struct Fault {
     {
         return {.response = Response::code(code)};
     }
+    /// Redirects to `location`, a path or a URL, and leaves the request undone.
+    [[nodiscard]] static Fault redirect(const QByteArray& location, int httpStatus = 302)
+    {
+        return {.response = {.status = httpStatus, .location = location}};
+    }
     /// Answers with an HTML error page under this HTTP status and leaves the request undone.
     [[nodiscard]] static Fault status(int httpStatus)
     {
@@ -54,7 +59,8 @@ struct Fault {
     [[nodiscard]] static Fault dropAfterRequest() { return {.kind = Kind::DropAfterRequest}; }
     /// Sends the answer a byte at a time, each `pace` after the one before, so that no transfer stalls. It
     /// is led by as many blanks as make `bytes` in all, if it is shorter.
-    [[nodiscard]] static Fault trickle(std::chrono::milliseconds pace = std::chrono::seconds(2), qint64 bytes = 0)
+    [[nodiscard]] static Fault trickle(std::chrono::milliseconds pace = std::chrono::seconds(2),
+                                       qint64 bytes = 0)
     {
         return {.kind = Kind::Trickle, .pace = pace, .size = bytes};
     }

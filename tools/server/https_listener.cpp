@@ -115,6 +115,8 @@ void send(const Response& response, const httplib::Request& in, httplib::Respons
     // Left unset, the status becomes 200, or 206 for a range.
     if (response.status != kHttpOk)
         out.status = response.status;
+    if (!response.location.isEmpty())
+        out.set_header("Location", response.location.toStdString());
     const qsizetype size = response.padding + response.body.size();
     if (size == 0)
         return;
