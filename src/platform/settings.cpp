@@ -27,6 +27,7 @@ constexpr Option kSettings[] = {
     {"probe", "HOST[:PORT]", "the host that tells whether there is a network"},
     {"support", "ADDRESS", "the e-mail address for forgotten passwords"},
     {"legal", "TEXT", "the legal line of the login panel"},
+    {"largest-answer", "MB", "the largest answer to the login or a read that is taken; default 32"},
 };
 constexpr Option kConfig{"config", "FILE",
                          "a file of name=VALUE lines with any of the above; options override it"};
@@ -153,6 +154,16 @@ QString checkedCertificate(const QString& path)
     return path;
 }
 
+qint64 checkedSize(const QString& megabytes)
+{
+    constexpr qint64 kMostMegabytes = 1 << 20;
+    bool isNumber = false;
+    const qint64 number = megabytes.toLongLong(&isNumber);
+    if (!isNumber || number < 1 || number > kMostMegabytes)
+        throw StartupError("--largest-answer takes a whole number of megabytes, not \"" + megabytes + '"');
+    return number << 20;
+}
+
 } // namespace
 
 QUrl Settings::probeAddress() const
@@ -176,6 +187,8 @@ Settings readSettings(const QStringList& arguments)
     settings.legalLine = values.value("legal", settings.legalLine);
     if (values.contains("device"))
         settings.device = checkedDevice(values["device"]);
+    if (values.contains("largest-answer"))
+        settings.largestAnswer = checkedSize(values["largest-answer"]);
     if (values.contains("ca"))
         settings.extraCertificate = checkedCertificate(checkedPath(values["ca"], "ca"));
 

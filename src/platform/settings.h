@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device.h"
+#include "platform/network.h"
 
 #include <QUrl>
 
@@ -18,6 +19,8 @@ struct Settings {
     QString legalLine = "© ORVANE. All rights reserved. ";
     /// "host" or "host:port" that tells whether there is a network. Empty stands for the server.
     QString probeHost;
+    /// In bytes: a larger answer to the login, a read or an upload fails, and is neither held nor kept.
+    qint64 largestAnswer = Network::kDefaultLargestAnswer;
 
     /// Where the connectivity probe connects to: a host and a port.
     [[nodiscard]] QUrl probeAddress() const;

@@ -18,7 +18,8 @@ struct SettingsFile : QTemporaryFile {
 
 TEST(Settings, OptionsOverrideTheFile)
 {
-    const SettingsFile file("server=https://file.example\ndevice=ipad\nlegal=© Orvane, Milan\n");
+    const SettingsFile file(
+        "server=https://file.example\ndevice=ipad\nlegal=© Orvane, Milan\nlargest-answer=64\n");
 
     const Settings settings =
         readSettings({"kob", "--server", "https://host.example:8443/kob/", "--config", file.fileName()});
@@ -26,6 +27,8 @@ TEST(Settings, OptionsOverrideTheFile)
     EXPECT_EQ(settings.link, "https://host.example:8443/kob");
     EXPECT_EQ(settings.device.contentSize(), QSizeF(768, 1024));
     EXPECT_EQ(settings.legalLine, "© Orvane, Milan");
+    EXPECT_EQ(settings.largestAnswer, 64 << 20);
+    EXPECT_EQ(readSettings({"kob"}).largestAnswer, 32 << 20);
 }
 
 TEST(Settings, TheFileGivesEachValueAsItStands)
@@ -52,7 +55,10 @@ TEST(Settings, WhatCannotBeUsedIsRefusedInOneLineThatNamesIt)
                                  {"--server", "https://host.example/?x"},
                                  {"--config", "/no/such/file"},
                                  {"--config", "/"},
-                                 {"--ca", "/dev/null"}};
+                                 {"--ca", "/dev/null"},
+                                 {"--largest-answer", "0"},
+                                 {"--largest-answer", "1.5"},
+                                 {"--largest-answer", "many"}};
     for (const QStringList& arguments : cases) {
         const std::string culprit = QString(arguments.last()).remove("--").toStdString();
         EXPECT_THAT([&] { std::ignore = readSettings(QStringList("kob") + arguments); },

@@ -69,11 +69,19 @@ protected:
     int forcedLogouts = 0;
 };
 
+/// A trickle whose answer is never whole before its transfer's time is up, which is that of this many bytes.
+constexpr qint64 kTrickled = 10 * Network::kSlowLink;
+
+inline Fault trickle()
+{
+    return Fault::trickle(10ms, kTrickled);
+}
+
 /// Every way in which a request fails without ending the login.
 inline std::vector<Fault> passingFaults()
 {
-    return {Fault::status(502), Fault::body(""), Fault::body("[1]"), Fault::responseCode("500"),
-            Fault::cutShort()};
+    return {Fault::status(502),         Fault::body(""),   Fault::body("[1]"),
+            Fault::responseCode("500"), Fault::cutShort(), Fault::dropAfterRequest()};
 }
 
 } // namespace kob::test

@@ -214,6 +214,21 @@ TEST_P(EachQueue, KeepsEverythingThroughEveryFailureAndARestart)
     EXPECT_THAT(remains(), Each(false));
 }
 
+TEST_P(EachQueue, GivesUpOnATrickledAnswerWhenItsTimeIsUpAndSendsAgainTenSecondsLater)
+{
+    queueRecord();
+    server.fail(upload.path, trickle());
+    poll();
+    passSlowly(Network::timeAllowed(kTrickled) - 1s);
+    EXPECT_EQ(context->network.underWay().size(), 1U);
+    passSlowly(10s);
+    EXPECT_EQ(attempts(), 1);
+    passSlowly(3s);
+    // The second attempt has begun; how soon the server has it is up to real time.
+    waitUntil([&] { return attempts() == 2; });
+    EXPECT_THAT(remains(), Each(true));
+}
+
 TEST_P(EachQueue, HoldsARefusedRecordUntilTheNextStartAndSendsItAsWhoeverIsLoggedIn)
 {
     queueRecord();
