@@ -60,8 +60,8 @@ protected:
     [[nodiscard]] QByteArray identityQuery() const
     {
         const Identity& identity = context->database.identity();
-        return ("appuid=" + identity.app_uid + "&appversion=1.6.2&deviceimei=" + identity.device_id +
-                "&deviceversion=12.5")
+        return ("appuid=" + identity.app_uid + "&appversion=" + app_version +
+                "&deviceimei=" + identity.device_id + "&deviceversion=12.5")
             .toUtf8();
     }
 

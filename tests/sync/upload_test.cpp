@@ -173,7 +173,7 @@ TEST_P(EachQueue, SendsARecordOnceAtTheNextPollAndThenClearsItAway)
     const Identity& identity = context->database.identity();
     const QJsonObject sender{{"apikey", "sample+key/giulia&1#"},
                              {"App_unique_id", identity.app_uid},
-                             {"App_version", "1.6.2"},
+                             {"App_version", app_version},
                              {"Device_version", "12.5"},
                              {"Device_imei", identity.device_id}};
     EXPECT_EQ(lastPayload(), (QJsonObject{{"autenticazione", QJsonArray{sender}},
