@@ -2,6 +2,7 @@
 
 #include "platform/host_channel.h"
 #include "platform/settings.h"
+#include "platform/worker.h"
 #include "state/dates.h"
 #include "state/downloader.h"
 #include "state/local_database.h"
@@ -16,6 +17,8 @@ namespace kob {
 
 /// Everything app-wide that needs no screen. Start-up builds one and hands it down.
 struct Context {
+    static constexpr int kWorkerThreads = 2;
+
     /// Opens the data folder of `chosen`; see DocumentsFolder for `key`. Throws StartupError.
     Context(Settings chosen, Clock& time, const QByteArray& key = {});
 
@@ -28,6 +31,8 @@ struct Context {
 
     const Settings settings;
     Clock& clock;
+    /// Decodes what cannot be decoded within a frame.
+    Worker worker{kWorkerThreads};
     const DocumentsFolder documents;
     const LocalDatabase database;
     Network network;

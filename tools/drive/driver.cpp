@@ -13,6 +13,7 @@ namespace kob {
 namespace {
 
 constexpr auto kTransferPatience = 2s;
+constexpr auto kWorkPatience = 2s;
 constexpr auto kLongestMotion = 10s;
 constexpr int kDragFrames = 20;
 constexpr int kMostScrolls = 1000;
@@ -85,6 +86,7 @@ void Driver::comeToRest()
 void Driver::step()
 {
     awaitNewTransfers();
+    awaitWork();
     clock_.step();
     processEvents();
 }
@@ -105,6 +107,15 @@ void Driver::awaitNewTransfers()
         while (patience.isActive() && std::ranges::any_of(network.underWay(), isAwaited))
             processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+void Driver::awaitWork()
+{
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(kWorkPatience);
+    while (patience.isActive() && context_.worker.underWay() > 0)
+        processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void Driver::tap(QPointF at)

@@ -72,6 +72,8 @@ public:
 private:
     void step();
     void awaitNewTransfers();
+    /// Lets the worker's tasks end, so that what the app shows next is complete.
+    void awaitWork();
     /// How far the page has to move for the item to be within reach; 0 if it is.
     [[nodiscard]] double distanceToReach(const ScreenItem& item) const;
     void scrollBy(double distance);
