@@ -78,7 +78,8 @@ App& Phone::app()
 bool Phone::isBusy()
 {
     const MenuScene* menu = scene();
-    return !context().network.underWay().empty() || (menu && (menu->isSliding() || isScrolling()));
+    return !context().network.underWay().empty() || context().worker.underWay() > 0 ||
+           (menu && (menu->isSliding() || isScrolling()));
 }
 
 void Phone::open(const QString& name)

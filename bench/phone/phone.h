@@ -45,7 +45,7 @@ public:
     [[nodiscard]] App& app();
     [[nodiscard]] Page& page() const { return scene()->attivita().slider().page(); }
     [[nodiscard]] bool isScrolling() const { return !scene()->attivita().slider().isAtRest(); }
-    /// Whether a page moves, or an answer is awaited.
+    /// Whether a page moves, or an answer or a decoding is awaited.
     [[nodiscard]] bool isBusy();
 
     // These step the clock without timing the frames, to reach the place of a measure.
