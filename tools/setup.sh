@@ -64,7 +64,7 @@ stop_for_packages() {
 
 # build PRESET [OPTION...]
 build() {
-    cmake --preset "$1" --log-level=WARNING >/dev/null
+    cmake --preset "$1" --log-level=NOTICE >/dev/null
     cmake --build --preset "$@"
 }
 
