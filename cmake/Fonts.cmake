@@ -10,7 +10,7 @@ block()
 
     if(NOT EXISTS ${KOB_FONT_DIR}/LICENSE)
         if(NOT EXISTS ${archive})
-            # NOTICE, since the commands show only warnings of the set-up.
+            # NOTICE, which the commands show, unlike the status of the set-up.
             message(NOTICE "Fetching the font: the npm package ${package}, from the npm registry")
             find_program(KOB_NPM npm)
             if(NOT KOB_NPM)

@@ -105,15 +105,14 @@ struct Given {
 Given readValues(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.addOption({kHelp.name, kHelp.meaning});
-    parser.addOption({"h", kHelp.meaning});
+    parser.addOption(QCommandLineOption(QStringList{"h", kHelp.name}, kHelp.meaning));
     parser.addOption({kPrint.name, kPrint.meaning});
     parser.addOption({kConfig.name, kConfig.meaning, kConfig.value});
     for (const Option& setting : kSettings)
         parser.addOption({setting.name, setting.meaning, setting.value});
     if (!parser.parse(arguments))
         throw StartupError(parser.errorText());
-    if (parser.isSet(kHelp.name) || parser.isSet("h"))
+    if (parser.isSet(kHelp.name))
         printUsageAndExit(arguments.first());
     if (!parser.positionalArguments().isEmpty())
         throw StartupError("unexpected argument " + parser.positionalArguments().first());
