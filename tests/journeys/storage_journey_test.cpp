@@ -1,0 +1,143 @@
+#include "platform/files.h"
+#include "support/journey_test.h"
+#include "support/waiting.h"
+
+#include <QDirIterator>
+
+namespace kob::test {
+namespace {
+
+using server::kManager;
+
+const QString kTag = "The scaffold carries an inspection tag from the last seven days";
+constexpr auto kUploadTime = 16s;
+
+class StorageJourney : public JourneyTest {
+protected:
+    void logInThroughTheForm(const server::Login& login)
+    {
+        tap("Email address");
+        user->type(login.username);
+        user->pressEnter();
+        user->type(login.password);
+        user->pressEnter();
+        user->wait(kIntroAndHandOver);
+    }
+
+    /// From the inspection list to a sheet whose first question has a photo, which waits for "SAVE".
+    void photographFirstQuestion()
+    {
+        tap("NEW INSPECTION");
+        tap("select...");
+        tap("High-risk activities");
+        tap("select...");
+        tap("Work at height");
+        fillIn("Place: *", "Pier 4");
+        tap("CONTINUE");
+        tap("SCAFFOLDS");
+        tap("Conform");
+        tap("Not Conform", 2);
+        tap(kTag);
+        preparePhoto(Qt::red);
+        tap("icon_photo.png");
+        user->wait(600ms);
+    }
+
+    void sendInspection()
+    {
+        photographFirstQuestion();
+        tap("SAVE");
+        tap("LADDERS");
+        tap("N/A");
+        tap("FALLS AND DROPPED OBJECTS");
+        for (const int row : {1, 2, 3})
+            tap("Conform", row);
+        tap("UPLOAD");
+        user->wait(kUploadTime);
+    }
+
+    /// From the meeting list, and back to it once the meeting has been sent.
+    void sendMeeting(const QString& title)
+    {
+        tap("NEW MEETING");
+        tap("select...");
+        tap("Toolbox talk");
+        fillIn("Title: *", title);
+        fillIn("Place: *", "Gate 2");
+        // Only a meeting with its photo can be sent.
+        preparePhoto(Qt::blue);
+        tap("icon_gallery.png");
+        user->wait(600ms);
+        tap("CONTINUE");
+        goBack();
+        tap("icon_load_carica.png");
+        user->wait(kUploadTime);
+    }
+
+    /// The files under the data folder that hold this text, as it is or percent-encoded.
+    [[nodiscard]] QStringList filesHolding(const QString& secret) const
+    {
+        const QByteArray forms[] = {secret.toUtf8(), QUrl::toPercentEncoding(secret)};
+        QStringList found;
+        QDirIterator files(folder.filePath("app"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QByteArray bytes = readFile(path).value_or("");
+            if (std::ranges::any_of(forms, [&](const QByteArray& form) { return bytes.contains(form); }))
+                found << path;
+        }
+        return found;
+    }
+
+    void expectNoSecretAtRest(const QString& apikey)
+    {
+        EXPECT_THAT(filesHolding(apikey), testing::IsEmpty());
+        EXPECT_THAT(filesHolding(kManager.password), testing::IsEmpty());
+    }
+};
+
+TEST_F(StorageJourney, ADayOfWorkLeavesTheKeyAndThePasswordInNoFileAndTheCachesStillServe)
+{
+    start();
+    logInThroughTheForm(kManager);
+    const QString apikey = context().dati_login.apikey();
+    ASSERT_FALSE(apikey.isEmpty());
+    tap("INSPECTION");
+    sendInspection();
+    goBack();
+    tap("MEETING");
+    sendMeeting("Slings");
+    goBack();
+    tap("SHARED ORVANE EXPERIENCES");
+    tap("HSE Statistics");
+    tap("Quarterly HSE review");
+    for (int page = 0; page < 3; ++page)
+        goBack();
+    tap("ORVANE NEWSFEED");
+    waitUntil([&] { return !server.requests("/news/").empty(); });
+    user->wait(500ms);
+    goBack();
+    EXPECT_EQ(server.requests("/API/v1.4/inspection/create.php").size(), 1U);
+    EXPECT_EQ(server.requests("/API/v1.4/meeting/create.php").size(), 1U);
+    expectNoSecretAtRest(apikey);
+
+    server.stop();
+    start();
+    tap("INSPECTION");
+    EXPECT_TRUE(shows("Pier 4"));
+    goBack();
+    tap("HSE Manager");
+    tap("icon_log_out.png");
+    user->answer("OK");
+    user->wait(kIntroAndHandOver);
+    expectNoSecretAtRest(apikey);
+
+    server.start();
+    server.fail("/API/v1.4/inspection", Fault::status(500));
+    logInThroughTheForm(kManager);
+    tap("INSPECTION");
+    EXPECT_TRUE(shows("Pier 4"));
+}
+
+} // namespace
+} // namespace kob::test
