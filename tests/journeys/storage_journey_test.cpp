@@ -1,8 +1,10 @@
 #include "platform/files.h"
+#include "support/full_disk.h"
 #include "support/journey_test.h"
 #include "support/waiting.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
 
 namespace kob::test {
 namespace {
@@ -94,6 +96,14 @@ protected:
         EXPECT_THAT(filesHolding(apikey), testing::IsEmpty());
         EXPECT_THAT(filesHolding(kManager.password), testing::IsEmpty());
     }
+
+    void place(const QString& path, const QByteArray& bytes = "bytes") const
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.filePath(path)).path()));
+        QFile file(folder.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
 };
 
 TEST_F(StorageJourney, ADayOfWorkLeavesTheKeyAndThePasswordInNoFileAndTheCachesStillServe)
@@ -137,6 +147,44 @@ TEST_F(StorageJourney, ADayOfWorkLeavesTheKeyAndThePasswordInNoFileAndTheCachesS
     logInThroughTheForm(kManager);
     tap("INSPECTION");
     EXPECT_TRUE(shows("Pier 4"));
+}
+
+TEST_F(StorageJourney, TheLoginOfTheEarlierVersionLeadsHomeOfflineAndIsProtectedFromThenOn)
+{
+    // The earlier version wrote the login's answer as it came, in plain text.
+    const QByteArray plain = QJsonDocument(server.loginAnswer(kManager.username)).toJson();
+    place("app/documents/login.json", plain);
+    server.stop();
+
+    start();
+    EXPECT_TRUE(shows("Ferraro Giulia"));
+    EXPECT_FALSE(shows("LOG IN"));
+    EXPECT_FALSE(stored("login.json").value().contains("apikey"));
+    EXPECT_EQ(context().documents.readProtected(FileName::own("login.json")), plain);
+}
+
+TEST_F(StorageJourney, ALoginThatTheDeviceCannotStoreIsNotTaken)
+{
+    start();
+    fillIn("Email address", kManager.username);
+    user->wait(300ms);
+    fillIn("Password", kManager.password);
+    {
+        const FullDisk full;
+        tap("LOG IN");
+        user->wait(500ms);
+    }
+    ASSERT_NE(user->stage().alerts().current(), nullptr);
+    EXPECT_EQ(user->stage().alerts().current()->title, "Error");
+    EXPECT_THAT(alertMessage().toStdString(), testing::HasSubstr("could not be stored"));
+    user->answer("OK");
+    EXPECT_TRUE(shows("LOG IN"));
+    EXPECT_FALSE(context().dati_login.isLoggedIn());
+    EXPECT_FALSE(stored("login.json"));
+
+    server.stop();
+    start();
+    EXPECT_TRUE(shows("LOG IN"));
 }
 
 } // namespace
