@@ -65,7 +65,7 @@ void migrate(Connection& db)
 LocalDatabase::LocalDatabase(QString path_db, const Identity& firstLaunch) : path_db_(std::move(path_db))
 {
     createOwnerOnly(path_db_);
-    Connection db = open();
+    Connection db(path_db_, Connection::Patience::Long);
     const bool prepared = db.transaction([&] {
         for (const auto& [name, columns] : kTables)
             db.run(QString("CREATE TABLE IF NOT EXISTS %1 (id INTEGER PRIMARY KEY, %2)").arg(name, columns));
