@@ -1,5 +1,7 @@
 #include "state/context.h"
 
+#include "state/leftovers.h"
+
 namespace kob {
 
 Context::Context(Settings chosen, Clock& time, const QByteArray& key)
@@ -13,6 +15,8 @@ Context::Context(Settings chosen, Clock& time, const QByteArray& key)
       network(clock, settings.extraCertificate),
       downloader(network, documents, settings.link),
       dati_login(documents)
-{}
+{
+    removeLeftovers(documents, database);
+}
 
 } // namespace kob

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/startup_error.h"
 #include "support/full_disk.h"
 #include "support/journey_test.h"
 #include "support/waiting.h"
@@ -12,6 +13,7 @@ namespace {
 using server::kManager;
 
 const QString kTag = "The scaffold carries an inspection tag from the last seven days";
+const QString kAnswerPhoto = "1000_domanda_201.jpg";
 constexpr auto kUploadTime = 16s;
 
 class StorageJourney : public JourneyTest {
@@ -97,6 +99,7 @@ protected:
         EXPECT_THAT(filesHolding(kManager.password), testing::IsEmpty());
     }
 
+    [[nodiscard]] bool holds(const QString& path) const { return QFileInfo::exists(folder.filePath(path)); }
     void place(const QString& path, const QByteArray& bytes = "bytes") const
     {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.filePath(path)).path()));
@@ -185,6 +188,53 @@ TEST_F(StorageJourney, ALoginThatTheDeviceCannotStoreIsNotTaken)
     server.stop();
     start();
     EXPECT_TRUE(shows("LOG IN"));
+}
+
+TEST_F(StorageJourney, TheStartDeletesOnlyItsOwnDraftsNeverThroughALink)
+{
+    // A data folder that somebody used for something else first.
+    place("app/scratch/notes.txt");
+    place("app/scratch/plans/level 3.txt");
+    place("app/scratch/draft-Ab3dE9");
+    start();
+    EXPECT_TRUE(holds("app/scratch/notes.txt"));
+    EXPECT_TRUE(holds("app/scratch/plans/level 3.txt"));
+    EXPECT_FALSE(holds("app/scratch/draft-Ab3dE9"));
+
+    user.reset();
+    ASSERT_TRUE(QDir(folder.path()).rename("app/scratch", "elsewhere"));
+    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere"), folder.filePath("app/scratch")));
+    place("elsewhere/draft-Xy7kQ2");
+    const QFile::Permissions permissions = QFileInfo(folder.filePath("elsewhere")).permissions();
+    EXPECT_THROW(switchOn(), StartupError);
+    EXPECT_TRUE(holds("elsewhere/notes.txt"));
+    EXPECT_TRUE(holds("elsewhere/draft-Xy7kQ2"));
+    EXPECT_EQ(QFileInfo(folder.filePath("elsewhere")).permissions(), permissions);
+}
+
+TEST_F(StorageJourney, TheStartRemovesPhotosAndPayloadsThatNoStoredRecordNeeds)
+{
+    startAs(kManager);
+    server.stop();
+    tap("INSPECTION");
+    photographFirstQuestion();
+    tap("SAVE");
+    // Left by a run that was killed before "SAVE", or between a "200" and the deletions that follow it.
+    for (const char* left :
+         {"1000_domanda_202.jpg", "unsaved_1000_domanda_201.jpg", "local_1000_azione_Guardrails.jpg",
+          "new_attendace_1004.jpg", "carica_walkabout_999.json", "carica_attendance_1000.json"})
+        place(QString("app/documents/") + left);
+    // Not the app's photos: a picture from the server, and a file that somebody put here.
+    for (const char* kept : {"site-talk.jpg", "notes.txt"})
+        place(QString("app/documents/") + kept);
+
+    start();
+    for (const char* left :
+         {"1000_domanda_202.jpg", "unsaved_1000_domanda_201.jpg", "local_1000_azione_Guardrails.jpg",
+          "new_attendace_1004.jpg", "carica_walkabout_999.json", "carica_attendance_1000.json"})
+        EXPECT_FALSE(stored(left)) << left;
+    for (const QString& kept : {kAnswerPhoto, QString("site-talk.jpg"), QString("notes.txt")})
+        EXPECT_TRUE(stored(kept)) << kept.toStdString();
 }
 
 } // namespace
