@@ -24,11 +24,11 @@ constexpr auto kPayloadFiles = R"((carica_walkabout|aggiorna_walkabout|carica_at
 /// Case does not count, because it does not on every file system.
 bool isOwnFile(const QString& name)
 {
-    static const QRegularExpression ownFiles =
-        nameRule(R"(kob_orvane\.db.*|libro_.*\.json|)"
-                 R"((login|fileshare|libri|walkabout|walkabout_domande|cantieri|attendance)\.json|)" +
-                     QString(kPayloadFiles),
-                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ownFiles = nameRule(
+        R"(kob_orvane\.db.*|libro_.*\.json|)"
+        R"((login|local_numbers|fileshare|libri|walkabout|walkabout_domande|cantieri|attendance)\.json|)" +
+            QString(kPayloadFiles),
+        QRegularExpression::CaseInsensitiveOption);
     return ownFiles.match(name).hasMatch();
 }
 

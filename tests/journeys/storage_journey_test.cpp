@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/sqlite.h"
 #include "platform/startup_error.h"
 #include "support/full_disk.h"
 #include "support/journey_test.h"
@@ -76,6 +77,11 @@ protected:
         goBack();
         tap("icon_load_carica.png");
         user->wait(kUploadTime);
+    }
+
+    void runSql(const QString& sql)
+    {
+        ASSERT_TRUE(context().database.write([&](Connection& db) { db.run(sql); }));
     }
 
     /// The files under the data folder that hold this text, as it is or percent-encoded.
@@ -235,6 +241,37 @@ TEST_F(StorageJourney, TheStartRemovesPhotosAndPayloadsThatNoStoredRecordNeeds)
         EXPECT_FALSE(stored(left)) << left;
     for (const QString& kept : {kAnswerPhoto, QString("site-talk.jpg"), QString("notes.txt")})
         EXPECT_TRUE(stored(kept)) << kept.toStdString();
+}
+
+TEST_F(StorageJourney, ANumberIsNeverHandedOutAgainWhenItsCounterIsLostOrBehind)
+{
+    startAs(kManager);
+    tap("MEETING");
+    sendMeeting("First");
+    goBack();
+    tap("INSPECTION");
+    photographFirstQuestion();
+    tap("SAVE");
+    // A damaged database: the counter of meetings is lost, the one of inspections behind.
+    runSql("DELETE FROM attendance_n");
+    runSql("UPDATE walkabout_n SET n = 1000");
+
+    start();
+    tap("MEETING");
+    sendMeeting("Second");
+    goBack();
+    tap("INSPECTION");
+    photographFirstQuestion();
+    tap("SAVE");
+
+    QStringList titles;
+    for (const QJsonValue meeting : server.list(server::List::Meetings).value("records").toArray())
+        titles << meeting["testata"][0]["Appello_titolo"].toString();
+    EXPECT_THAT(titles.mid(0, 2), testing::ElementsAre("Second", "First"));
+    Connection db = context().database.open();
+    EXPECT_THAT(db.rows("SELECT id FROM walkabout ORDER BY id"),
+                testing::ElementsAre(Connection::Row{1000}, Connection::Row{1001}));
+    EXPECT_TRUE(stored("1001_domanda_201.jpg"));
 }
 
 } // namespace
