@@ -23,6 +23,8 @@ std::optional<Alert> alertFor(const LoginResult& result)
         return Alert{"Error", "Username or password is incorrect"};
     case OtherCode:
         return Alert{"Error", "General error (#" + result.code + ')'};
+    case NotStored:
+        return Alert{"Error", "The login could not be stored on this device. Free some space and try again."};
     case Success:
         break;
     }

@@ -29,12 +29,20 @@ DocumentsFolder::DocumentsFolder(const QString& dataFolder, const QByteArray& ke
     // It names this process and this machine.
     QFile::setPermissions(dataFolder + kLockFile, QFile::ReadOwner | QFile::WriteOwner);
 
-    // Whatever lies here was half written when an earlier run ended.
-    QDir(scratch_).removeRecursively();
-    if (!makePrivateFolder(scratch_))
-        throw StartupError("cannot use the folder " + scratch_);
+    prepareScratch();
 
     secrets_.emplace(key.isEmpty() ? keyFromFile(keyFile(dataFolder)) : key);
+}
+
+void DocumentsFolder::prepareScratch() const
+{
+    // Drafts are moved into place by name, so a folder that is a link would have them written elsewhere.
+    if (const QFileInfo scratch(scratch_); scratch.isSymLink() || (scratch.exists() && !scratch.isDir()))
+        throw StartupError(scratch_ + " is not a folder of the app: move it away");
+    if (!QFileInfo::exists(scratch_) && !makePrivateFolder(scratch_))
+        throw StartupError("cannot use the folder " + scratch_);
+    // Left half written when an earlier run ended. The folder may hold files of somebody else's.
+    removeDrafts(scratch_);
 }
 
 bool DocumentsFolder::existsIn(const QString& dataFolder)
@@ -105,6 +113,15 @@ void DocumentsFolder::remove(const FileName& name) const
 {
     if (!name.isEmpty())
         QFile::remove(path(name));
+}
+
+std::vector<FileName> DocumentsFolder::files() const
+{
+    std::vector<FileName> names;
+    for (const QFileInfo& file : QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden))
+        if (!file.isSymLink())
+            names.push_back(FileName::own(file.fileName()));
+    return names;
 }
 
 } // namespace kob

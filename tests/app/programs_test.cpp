@@ -1,8 +1,11 @@
 #include "platform/files.h"
+#include "platform/sqlite.h"
 #include "server/stand_in_server.h"
 #include "support/values.h"
+#include "support/waiting.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -22,16 +25,16 @@ protected:
         QString err;
     };
 
-    /// `wrapper` is a command that runs the program, given last, with its arguments.
-    Outcome execute(const QString& program, const QStringList& options, const QByteArray& input = {},
-                    const QStringList& wrapper = {})
+    /// Starts a program with its input already given. `wrapper` is a command that runs the program, given
+    /// last, with its arguments.
+    void begin(QProcess& process, const QString& program, const QStringList& options, const QByteArray& input,
+               const QStringList& wrapper = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM",
                                  "QT_QUICK_BACKEND", "QT_SCALE_FACTOR", "DBUS_SESSION_BUS_ADDRESS"})
             environment.remove(name);
 
-        QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder.path());
         const QStringList command =
@@ -40,9 +43,21 @@ protected:
         process.start(command.first(), command.mid(1) + options);
         process.write(input);
         process.closeWriteChannel();
+    }
+
+    Outcome finish(QProcess& process)
+    {
         EXPECT_TRUE(process.waitForFinished(300'000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    Outcome execute(const QString& program, const QStringList& options, const QByteArray& input = {},
+                    const QStringList& wrapper = {})
+    {
+        QProcess process;
+        begin(process, program, options, input, wrapper);
+        return finish(process);
     }
 
     void expectRefusal(const QString& program, const QStringList& options, const char* culprit)
@@ -97,6 +112,40 @@ TEST_F(Programs, RefuseADamagedDatabaseAndLeaveItAsItIs)
     for (const char* program : {"kob", "drive"})
         expectRefusal(program, {}, "database");
     EXPECT_EQ(readFile(file.fileName()), damaged);
+}
+
+/// Whether the process has the file open.
+bool holdsOpen(const QProcess& process, const QString& path)
+{
+    const QDir descriptors(QString("/proc/%1/fd").arg(process.processId()));
+    const QFileInfoList open = descriptors.entryInfoList(QDir::Files | QDir::System);
+    return std::any_of(open.cbegin(), open.cend(),
+                       [&](const QFileInfo& file) { return file.symLinkTarget() == path; });
+}
+
+TEST_F(Programs, WaitForADatabaseThatAnotherProgramHoldsAMoment)
+{
+    constexpr auto kMoment = 1s;
+    ASSERT_EQ(execute("drive", {}).exitCode, 0);
+    const QString path = QFileInfo(folder.filePath("data/documents/kob_orvane.db")).canonicalFilePath();
+    std::optional<Connection> otherProgram(path);
+    otherProgram->run("BEGIN EXCLUSIVE");
+    ASSERT_FALSE(otherProgram->failed());
+
+    QProcess process;
+    begin(process, "drive", {}, R"(["wait", 100])");
+    waitUntil([&] { return holdsOpen(process, path) || process.state() == QProcess::NotRunning; });
+    // The other program's moment is real time, as is the wait of the start: no clock of the app is involved.
+    const QDeadlineTimer moment(kMoment);
+    waitUntil([&] { return moment.hasExpired() || process.state() == QProcess::NotRunning; });
+    otherProgram.reset();
+    const Outcome outcome = finish(process);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(json(outcome.out.trimmed()), json(R"({"ok": true})"));
+
+    otherProgram.emplace(path);
+    otherProgram->run("BEGIN EXCLUSIVE");
+    expectRefusal("drive", {}, "database");
 }
 
 TEST_F(Programs, KobSaysSoWhenThereIsNoDisplay)

@@ -113,7 +113,8 @@ TEST_F(StandInServerTest, OnlyTheKeyOfALoginThatStillHoldsIsServed)
     apikey = logIn(kForeman)["autenticazione"][0]["apikey"].toString();
     const QJsonObject profile = read(kSites)["autenticazione"][0].toObject();
     EXPECT_EQ(profile["Referente_nome"], "Tom");
-    EXPECT_FALSE(profile.contains("password") || profile.contains("apikey"));
+    EXPECT_FALSE(profile.contains("password"));
+    EXPECT_EQ(profile["apikey"], apikey) << "as the operator's server echoes it";
     EXPECT_TRUE(get("/news/?apikey=" + encoded(apikey)));
 
     server->revokeLogin(kForeman.username);

@@ -41,7 +41,8 @@ protected:
     /// Stores a login without a request, and stands in for the scene's logout.
     void logIn(const server::Login& user = kManager)
     {
-        ASSERT_TRUE(context->dati_login.logIn(encode(server.loginAnswer(user.username))));
+        ASSERT_EQ(context->dati_login.logIn(encode(server.loginAnswer(user.username))),
+                  LoginRecord::Taken::Yes);
         context->views.group_gg = {owner, [this] {
                                        ++forcedLogouts;
                                        sync->cancelTimersAgg();
