@@ -25,8 +25,9 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-/// A picture in a box. It is decoded when it is first seen, at the size of the box. A file that has
-/// long been out of sight is decoded again when it returns.
+/// A picture in a box. It is decoded when it is first seen, at the size of the box. A file is decoded off
+/// the app's thread: until its pixels are ready the box shows the artwork that it showed before, or
+/// nothing. A file that has long been out of sight is decoded again when it returns.
 class Image : public DisplayObject {
 public:
     Image(Stage& stage, Picture picture, QSizeF size);
@@ -48,8 +49,12 @@ private:
     virtual void decodingFailed() {}
 
     void presentContent(const QRectF& view) override;
+    void endCallbacks() override;
     [[nodiscard]] QRectF pictureRect() const;
-    void decode();
+    [[nodiscard]] QImage maskFor(QSize pixels) const;
+    void decodeArtwork();
+    void decodeFile();
+    void showFile(QImage image, const QRectF& rect);
     void decodeAgain();
     void visibilityChanged();
 
@@ -59,6 +64,9 @@ private:
     bool mirrored_ = false;
     /// The size of the box, in pixels, that the picture was decoded for.
     QSize decodedFor_;
+    /// Owns the decoding of the file that is under way. A newer one, or leaving the screen, calls it off.
+    Tag decoding_;
+    bool awaitingFile_ = false;
 };
 
 } // namespace kob
