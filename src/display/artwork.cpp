@@ -16,9 +16,10 @@ Artwork::Artwork(const Device& device)
     : device_(device), folder_(resourceFolder() + "/images/"), decoded_(kCacheBytes)
 {}
 
-QSizeF Artwork::naturalSize(const QString& name) const
+QSizeF Artwork::naturalSize(const QString& name)
 {
-    return pictureSize(path(name)).value_or(QSize(1, 1));
+    const std::vector<Rendering>& found = renderings(name);
+    return found.empty() || found.front().suffix != "" ? QSize(1, 1) : found.front().pixels;
 }
 
 QImage Artwork::decode(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint)
@@ -28,7 +29,7 @@ QImage Artwork::decode(const QString& name, QSize pixels, Fit fit, double pixels
     if (const QImage* cached = decoded_.object(key))
         return *cached;
 
-    const QImage image = decodePicture(variantPath(name, pixelsPerPoint), pixels, fit);
+    const QImage image = decodePicture(sourceFor(name, pixels, fit, pixelsPerPoint), pixels, fit);
     if (image.isNull())
         qCWarning(appLog) << "The picture" << name << "is missing";
     if (image.sizeInBytes() <= kLargestCachedBytes)
@@ -36,11 +37,35 @@ QImage Artwork::decode(const QString& name, QSize pixels, Fit fit, double pixels
     return image;
 }
 
-QString Artwork::variantPath(const QString& name, double pixelsPerPoint) const
+const std::vector<Artwork::Rendering>& Artwork::renderings(const QString& name)
 {
-    const QString suffix = device_.pictureSuffix(std::max(pixelsPerPoint, device_.pixelsPerPoint()));
-    const QString variant = path(QString(name).insert(name.lastIndexOf('.'), suffix));
-    return QFile::exists(variant) ? variant : path(name);
+    if (const auto known = renderings_.constFind(name); known != renderings_.cend())
+        return *known;
+    std::vector<Rendering> found;
+    const qsizetype dot = name.lastIndexOf('.');
+    for (const QString& suffix : device_.pictureSuffixes()) {
+        const QString file = path(QString(name).insert(dot, suffix));
+        if (const auto size = pictureSize(file))
+            found.push_back({.suffix = suffix, .path = file, .pixels = *size});
+    }
+    std::ranges::sort(found, {}, [](const Rendering& rendering) { return rendering.pixels.width(); });
+    return *renderings_.insert(name, std::move(found));
+}
+
+QString Artwork::sourceFor(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint)
+{
+    const QString screens = device_.pictureSuffix(std::max(pixelsPerPoint, device_.pixelsPerPoint()));
+    QString chosen = path(name);
+    for (const Rendering& rendering : renderings(name)) {
+        chosen = rendering.path;
+        const QSize needed =
+            fit == Fit::Cover ? rendering.pixels.scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels;
+        const bool fills =
+            rendering.pixels.width() >= needed.width() && rendering.pixels.height() >= needed.height();
+        if (fills || rendering.suffix == screens)
+            break;
+    }
+    return chosen;
 }
 
 } // namespace kob
