@@ -9,6 +9,8 @@ namespace {
 
 constexpr qsizetype kCacheBytes = 8 << 20;
 constexpr qsizetype kLargestCachedBytes = 512 << 10;
+/// Decoding a PNG of more takes some milliseconds, and on a slow phone more than a frame.
+constexpr qint64 kMostQuickPixels = 250'000;
 
 } // namespace
 
@@ -29,12 +31,26 @@ QImage Artwork::decode(const QString& name, QSize pixels, Fit fit, double pixels
     if (const QImage* cached = decoded_.object(key))
         return *cached;
 
-    const QImage image = decodePicture(sourceFor(name, pixels, fit, pixelsPerPoint), pixels, fit);
+    const Rendering* source = sourceFor(name, pixels, fit, pixelsPerPoint);
+    const QImage image = source ? decodePicture(source->path, pixels, fit) : QImage();
     if (image.isNull())
-        qCWarning(appLog) << "The picture" << name << "is missing";
+        reportMissing(name);
     if (image.sizeInBytes() <= kLargestCachedBytes)
         decoded_.insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+QString Artwork::slowSource(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint)
+{
+    const Rendering* source = sourceFor(name, pixels, fit, pixelsPerPoint);
+    const bool slow =
+        source && static_cast<qint64>(source->pixels.width()) * source->pixels.height() > kMostQuickPixels;
+    return slow ? source->path : QString();
+}
+
+void Artwork::reportMissing(const QString& name)
+{
+    qCWarning(appLog) << "The picture" << name << "is missing";
 }
 
 const std::vector<Artwork::Rendering>& Artwork::renderings(const QString& name)
@@ -52,12 +68,13 @@ const std::vector<Artwork::Rendering>& Artwork::renderings(const QString& name)
     return *renderings_.insert(name, std::move(found));
 }
 
-QString Artwork::sourceFor(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint)
+const Artwork::Rendering* Artwork::sourceFor(const QString& name, QSize pixels, Fit fit,
+                                             double pixelsPerPoint)
 {
     const QString screens = device_.pictureSuffix(std::max(pixelsPerPoint, device_.pixelsPerPoint()));
-    QString chosen = path(name);
+    const Rendering* chosen = nullptr;
     for (const Rendering& rendering : renderings(name)) {
-        chosen = rendering.path;
+        chosen = &rendering;
         const QSize needed =
             fit == Fit::Cover ? rendering.pixels.scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels;
         const bool fills =

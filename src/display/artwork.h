@@ -20,6 +20,11 @@ public:
     [[nodiscard]] QSizeF naturalSize(const QString& name);
     /// As `decodePicture`. An icon that stands in every row of a list is decoded once.
     [[nodiscard]] QImage decode(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint);
+    /// The file to decode off the app's thread, since that would take longer than a frame may; empty if
+    /// `decode` is quick.
+    [[nodiscard]] QString slowSource(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint);
+    /// Tells that a picture could not be decoded.
+    static void reportMissing(const QString& name);
     /// The file of the plain rendering.
     [[nodiscard]] QString path(const QString& name) const { return folder_ + name; }
 
@@ -32,7 +37,9 @@ private:
 
     /// Those that exist, smallest first.
     [[nodiscard]] const std::vector<Rendering>& renderings(const QString& name);
-    [[nodiscard]] QString sourceFor(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint);
+    /// Null if the picture is missing.
+    [[nodiscard]] const Rendering* sourceFor(const QString& name, QSize pixels, Fit fit,
+                                             double pixelsPerPoint);
 
     const Device& device_;
     QString folder_;

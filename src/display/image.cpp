@@ -121,7 +121,7 @@ void Image::setMask(const QString& name)
 void Image::decodeAgain()
 {
     decoding_.cancel();
-    awaitingFile_ = false;
+    awaitingPixels_ = false;
     decodedFor_ = {};
     stage().presentSoon();
 }
@@ -129,8 +129,8 @@ void Image::decodeAgain()
 void Image::visibilityChanged()
 {
     auto& shown = static_cast<ImageItem&>(item());
-    // A file that scrolls away before its turn on the worker is not decoded until it returns.
-    if (!shown.isVisible() && awaitingFile_)
+    // A picture that scrolls away before its turn on the worker is not decoded until it returns.
+    if (!shown.isVisible() && awaitingPixels_)
         decodeAgain();
     const bool holdsPhoto = picture_.source == Picture::Source::File && shown.bytes() > 0;
     if (shown.isVisible() || !holdsPhoto || !lifetime())
@@ -157,10 +157,25 @@ void Image::presentContent(const QRectF&)
     const QSize box = (size_ * stage().pixelsPerPoint()).toSize();
     if (std::exchange(decodedFor_, box) == box)
         return;
+    decoding_.cancel();
+    awaitingPixels_ = false;
     if (picture_.source == Picture::Source::File)
-        decodeFile();
-    else
+        return decodeOffThread(picture_.name);
+    const Drawing asked = drawing();
+    const QString slow =
+        stage().artwork().slowSource(picture_.name, asked.pixels, asked.fit, stage().pixelsPerPoint());
+    if (slow.isEmpty())
         item().polish();
+    else
+        decodeOffThread(slow);
+}
+
+Image::Drawing Image::drawing() const
+{
+    const QRectF rect = pictureRect();
+    return {.rect = rect,
+            .pixels = (rect.size() * stage().pixelsPerPoint()).toSize().expandedTo({1, 1}),
+            .fit = picture_.coverScale ? Fit::Cover : Fit::Stretch};
 }
 
 void Image::endCallbacks()
@@ -178,39 +193,38 @@ QImage Image::maskFor(QSize pixels) const
 
 void Image::decodeArtwork()
 {
-    if (picture_.source != Picture::Source::Artwork)
+    if (picture_.source != Picture::Source::Artwork || awaitingPixels_)
         return;
-    const double density = stage().pixelsPerPoint();
-    const QRectF rect = pictureRect();
-    const QSize pixels = (rect.size() * density).toSize().expandedTo({1, 1});
-    const Fit fit = picture_.coverScale ? Fit::Cover : Fit::Stretch;
-    QImage image = stage().artwork().decode(picture_.name, pixels, fit, density);
-    static_cast<ImageItem&>(item()).show(finished(std::move(image), mirrored_, maskFor(pixels)), rect);
+    const Drawing asked = drawing();
+    QImage image = stage().artwork().decode(picture_.name, asked.pixels, asked.fit, stage().pixelsPerPoint());
+    static_cast<ImageItem&>(item()).show(finished(std::move(image), mirrored_, maskFor(asked.pixels)),
+                                         asked.rect);
 }
 
-void Image::decodeFile()
+void Image::decodeOffThread(const QString& path)
 {
     decoding_.cancel();
-    awaitingFile_ = true;
-    const QRectF rect = pictureRect();
-    const QSize pixels = (rect.size() * stage().pixelsPerPoint()).toSize().expandedTo({1, 1});
+    awaitingPixels_ = true;
+    const Drawing asked = drawing();
     // What the box showed until now stretches over it until the new pixels are ready.
-    static_cast<ImageItem&>(item()).place(rect);
+    static_cast<ImageItem&>(item()).place(asked.rect);
     stage().worker().run<QImage>(
         decoding_,
-        [path = picture_.name, pixels, mirrored = mirrored_, mask = maskFor(pixels)] {
-            return finished(decodePicture(path, pixels, Fit::Cover), mirrored, mask);
+        [path, asked, mirrored = mirrored_, mask = maskFor(asked.pixels)] {
+            return finished(decodePicture(path, asked.pixels, asked.fit), mirrored, mask);
         },
-        [this, rect](QImage image) { showFile(std::move(image), rect); });
+        [this, rect = asked.rect](QImage image) { showDecoded(std::move(image), rect); });
 }
 
-void Image::showFile(QImage image, const QRectF& rect)
+void Image::showDecoded(QImage image, const QRectF& rect)
 {
-    awaitingFile_ = false;
+    awaitingPixels_ = false;
     const bool failed = image.isNull();
     static_cast<ImageItem&>(item()).show(std::move(image), rect);
     visibilityChanged();
-    if (failed)
+    if (failed && picture_.source == Picture::Source::Artwork)
+        Artwork::reportMissing(picture_.name);
+    else if (failed)
         decodingFailed();
 }
 
