@@ -51,7 +51,9 @@ void Driver::prepareProcess(double pixelsPerPoint)
 }
 
 Driver::Driver(const Settings& settings)
-    : clock_(settings.device.frameRate()), context_(settings, clock_), stage_(settings.device, clock_)
+    : clock_(settings.device.frameRate()),
+      context_(settings, clock_),
+      stage_(settings.device, clock_, context_.worker)
 {
     context_.host.hostMessage.connect(*this,
                                       [this](const HostMessage& sent) { system_.outbound.push_back(sent); });
@@ -116,6 +118,14 @@ void Driver::awaitWork()
     patience.start(kWorkPatience);
     while (patience.isActive() && context_.worker.underWay() > 0)
         processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+QImage Driver::screenshot()
+{
+    // The changes of the last event reach the screen, and start the decoding of what came into view.
+    processEvents();
+    awaitWork();
+    return stage_.screenshot();
 }
 
 void Driver::tap(QPointF at)
@@ -230,7 +240,7 @@ ScreenItem Driver::find(const QString& name, int ordinal) const
 
 void Driver::shot(const QString& path)
 {
-    if (!stage_.screenshot().save(path, "PNG"))
+    if (!screenshot().save(path, "PNG"))
         throw DriveError("cannot write " + path);
 }
 

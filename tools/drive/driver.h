@@ -67,6 +67,8 @@ public:
 
     [[nodiscard]] std::vector<ScreenItem> screen() const { return screenItems(stage_); }
     [[nodiscard]] ScreenItem find(const QString& name, int ordinal = 1) const;
+    /// What the screen shows once the pictures that it is decoding are ready.
+    [[nodiscard]] QImage screenshot();
     void shot(const QString& path);
 
 private:
