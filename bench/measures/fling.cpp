@@ -142,6 +142,18 @@ void openCategory(Phone& phone, const QString& title)
     phone.open(title);
 }
 
+/// The list makes its rows as they come near the screen; the stock list is given them all.
+void makeEveryRow(Phone& phone)
+{
+    const auto frame = [&phone] { phone.frame(); };
+    for (double length = 0; phone.page().height() > length;) {
+        length = phone.page().height();
+        phone.fling(Towards::End, frame);
+    }
+    while (phone.page().top() < 0)
+        phone.fling(Towards::Start, frame);
+}
+
 } // namespace
 
 Figures measureFling(benchmark::State& state, Rig& rig)
@@ -150,6 +162,7 @@ Figures measureFling(benchmark::State& state, Rig& rig)
     Phone shortList(rig.newDevice());
     openCategory(longList, kLongCategory);
     openCategory(shortList, kShortCategory);
+    makeEveryRow(longList);
     StockList stockList(longList);
 
     Samples app, stock, fewer;

@@ -21,7 +21,7 @@ protected:
     QString shownBy(const ImageBox& box)
     {
         std::ignore = user->stage().screenshot();
-        settle(context().network);
+        settle(context());
         std::ignore = user->stage().screenshot();
         return getFileFromUrl(box.picture().name);
     }
