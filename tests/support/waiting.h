@@ -27,6 +27,18 @@ inline void waitUntil(const std::function<bool()>& condition)
     }
 }
 
+/// Runs the event loop for a while of real time, as the server goes on. The app's clock stands still.
+inline void linger(std::chrono::milliseconds time)
+{
+    const QDeadlineTimer deadline(time);
+    QTimer wake;
+    wake.start(2ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 /// Lets every transfer end, and those that their ends start.
 inline void settle(const Network& network)
 {
