@@ -121,7 +121,7 @@ private:
     /// Waits until the window has made the change that the rehearsal has made, and stands still.
     void follow(const QString& step, const std::function<void()>& repeat = {})
     {
-        settle(context().network);
+        settle(context());
         user->wait(1500ms);
         const QImage before = std::exchange(expected_, rehearsed());
 

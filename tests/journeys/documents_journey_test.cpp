@@ -88,7 +88,7 @@ TEST_F(DocumentsJourney, ANewFileShowsItsBadgeDotAndProgressOpensAndLosesItsMark
     EXPECT_EQ(topPageTitle(), "Safety Alerts");
 
     server.heal();
-    settle(context().network);
+    settle(context());
     user->wait(300ms);
     EXPECT_EQ(count(kDownloaded), 2);
     tap("Heat");

@@ -174,7 +174,7 @@ TEST_F(LoginJourney, OnlyOneRequestRunsAtATime)
     user->pressEnter();
     tap("Password");
     server.heal();
-    settle(context().network);
+    settle(context());
     user->wait(500ms);
 
     EXPECT_EQ(server.requests(kLoginPath).size(), 1);

@@ -28,7 +28,7 @@ protected:
                         clock);
     }
 
-    void settle() { test::settle(context->network); }
+    void settle() { test::settle(*context); }
 
     /// Lets time pass, on a network so fast that each transfer ends within the frame in which it began.
     void pass(Duration time)
@@ -36,7 +36,7 @@ protected:
         settle();
         for (const Duration end = clock.now() + time; clock.now() < end;) {
             clock.step();
-            if (!context->network.underWay().empty())
+            if (!context->network.underWay().empty() || context->worker.underWay() > 0)
                 settle();
         }
     }

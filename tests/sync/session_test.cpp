@@ -85,7 +85,10 @@ TEST_F(Session, StartsOfflineFromTheCachesOfItsOwnUserOnly)
     const ServerStores online = context->stores;
     server.stop();
 
+    // As during the intro, which leaves time to decode them.
     restart();
+    sync->prepareSession();
+    settle();
     CountingView fileCard;
     context->views.groups_fileshare.add(fileCard);
     sync->startSession();
@@ -129,7 +132,28 @@ TEST_F(Session, FirstLoadEndsWithTheLastOfTheFourListsEvenIfTheyAreEmpty)
     server.stop();
     restart();
     sync->startSession();
+    settle();
     EXPECT_FALSE(sync->firstLoadPending());
+}
+
+using CacheAdoptionOffThread = SyncFixture;
+
+TEST_F(CacheAdoptionOffThread, IsDroppedWhenTheLoginEndsMeanwhile)
+{
+    startSession(kManager);
+    restart();
+    logIn(kManager);
+    {
+        HeldWorker held(context->worker);
+        sync->prepareSession();
+        EXPECT_EQ(context->worker.underWay(), Context::kWorkerThreads + 5U);
+        sync->cancelTimersAgg();
+    }
+    settle();
+    EXPECT_EQ(context->stores.dati_fileshare, QJsonObject());
+    EXPECT_EQ(context->stores.dati_walkabout, ServerStores().dati_walkabout);
+    EXPECT_EQ(context->stores.dati_cantieri, QJsonObject());
+    EXPECT_EQ(context->stores.dati_attendance, ServerStores().dati_attendance);
 }
 
 TEST_F(Session, EndsWithARevokedLoginWhileTheBooksGoOn)

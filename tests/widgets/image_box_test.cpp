@@ -21,7 +21,7 @@ protected:
     QString shownBy(const ImageBox& box)
     {
         std::ignore = user->screenshot();
-        settle(context().network);
+        settle(context());
         std::ignore = user->screenshot();
         return getFileFromUrl(box.picture().name);
     }

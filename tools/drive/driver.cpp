@@ -138,6 +138,11 @@ void Driver::tap(const QString& name, int ordinal)
 {
     for (int scrolls = 0; scrolls < kMostScrolls; ++scrolls) {
         comeToRest();
+        // A long list makes its rows only as they come near the screen, as a person scrolls towards them.
+        if (!has(name, ordinal) && canScrollDown()) {
+            scrollBy(-stage_.size().height() / 2);
+            continue;
+        }
         ScreenItem item = find(name, ordinal);
         for (int next = ordinal + 1; isTurnedAway(item); ++next)
             item = find(name, next);
@@ -226,6 +231,17 @@ void Driver::photo(const QString& path)
 void Driver::rotate()
 {
     pressKey(Qt::Key_R, Qt::ControlModifier);
+}
+
+bool Driver::has(const QString& name, int ordinal) const
+{
+    return std::ranges::count(screen(), name, &ScreenItem::name) >= ordinal;
+}
+
+bool Driver::canScrollDown() const
+{
+    const MenuScene* menu = scene();
+    return menu && menu->attivita().slider().page().bottom() > stage_.size().height() + 1;
 }
 
 ScreenItem Driver::find(const QString& name, int ordinal) const
