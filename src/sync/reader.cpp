@@ -1,38 +1,9 @@
 #include "sync/reader.h"
 
 #include "platform/log.h"
-#include "state/json.h"
+#include "sync/secret_values.h"
 
 namespace kob {
-namespace {
-
-constexpr auto kUserBlock = "autenticazione";
-constexpr const char* kSecretKeys[] = {"apikey", "password"};
-
-/// The answer as it is kept. The server echoes the user's key in every read, and neither a cache nor a store
-/// is protected: the key stays in the login record alone. The rest of the block, which tells whose the answer
-/// is, stays too.
-Answer withoutSecrets(const Answer& answer)
-{
-    QJsonArray block = answer.data.value(kUserBlock).toArray();
-    bool secretsSeen = false;
-    for (QJsonValueRef entry : block) {
-        QJsonObject user = entry.toObject();
-        for (const char* key : kSecretKeys)
-            if (user.contains(key)) {
-                user.remove(key);
-                entry = user;
-                secretsSeen = true;
-            }
-    }
-    if (!secretsSeen)
-        return answer;
-    QJsonObject data = answer.data;
-    data.insert(kUserBlock, block);
-    return {.text = encode(data), .data = data};
-}
-
-} // namespace
 
 Reader::Reader(Context& context, const ReadRoute& route, const Signal<>& succeeded)
     : context_(context), route_(route), succeeded_(succeeded)
