@@ -85,16 +85,22 @@ void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, 
         if (const Answer* last = repeated(request, *body))
             return succeed(*last);
 
+    // The key goes from the answer on the worker too, since that may mean encoding it again.
     context_.worker.run<std::optional<Answer>>(
-        *this, [body] { return Answer::from(body); },
-        [this, request, session](const std::optional<Answer>& answer) {
+        *this,
+        [body] {
+            const std::optional<Answer> answer = Answer::from(body);
+            return answer ? std::optional(withoutSecrets(*answer)) : answer;
+        },
+        [this, request, body, session](const std::optional<Answer>& kept) {
             // The login may have ended while the answer was being decoded.
             if (isForNow(session))
-                receive(request, answer, session);
+                receive(request, body.value_or(QByteArray()), kept, session);
         });
 }
 
-void Reader::receive(const QUrl& request, const std::optional<Answer>& answer, const Lifetime& session)
+void Reader::receive(const QUrl& request, const QByteArray& body, const std::optional<Answer>& answer,
+                     const Lifetime& session)
 {
     if (!answer || answer->code()) {
         readAgainAfter(kRetryDelay);
@@ -106,10 +112,9 @@ void Reader::receive(const QUrl& request, const std::optional<Answer>& answer, c
     // The profile comes first, so that a changed level applies to this very answer.
     if (route_.store && session && context_.dati_login.mergeProfile(answer->data))
         context_.views.refreshProfile();
-    const Answer kept = withoutSecrets(*answer);
-    keep(kept);
-    last_.insert(request, {.body = answer->text, .answer = kept, .session = session});
-    succeed(kept);
+    keep(*answer);
+    last_.insert(request, {.body = body, .answer = *answer, .session = session});
+    succeed(*answer);
 }
 
 void Reader::succeed(const Answer& answer)
