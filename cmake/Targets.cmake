@@ -32,6 +32,31 @@ function(kob_sources variable folder)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+# The layers: a library's folder may include the headers of the libraries that it links, directly or not, and
+# of no other folder of src/. The build checks every include of the folder, headers too, before compiling it.
+function(kob_check_layers folder)
+    set(beneath)
+    foreach(library IN LISTS ARGN)
+        if(library MATCHES "^kob_(.+)$")
+            get_property(below GLOBAL PROPERTY KOB_BENEATH_${CMAKE_MATCH_1})
+            list(APPEND beneath ${CMAKE_MATCH_1} ${below})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES beneath)
+    set_property(GLOBAL PROPERTY KOB_BENEATH_${folder} ${beneath})
+
+    file(GLOB all LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/layers/${folder}.checked)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} "-DBENEATH=${beneath}" "-DALL=${all}" "-DSOURCES=${files}"
+            -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+        DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+        COMMENT "Checking the includes of ${folder}/ against the layers" VERBATIM)
+    add_custom_target(kob_${folder}_layers DEPENDS ${stamp})
+    add_dependencies(kob_${folder} kob_${folder}_layers)
+endfunction()
+
 # kob_library(folder [PUBLIC lib...] [PRIVATE lib...]): the library kob_<folder>, whose headers are
 # included as "<folder>/name.h".
 function(kob_library folder)
@@ -41,6 +66,7 @@ function(kob_library folder)
     target_include_directories(kob_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(kob_${folder} PUBLIC ${link_PUBLIC} PRIVATE ${link_PRIVATE})
     kob_configure(kob_${folder} kob_pch)
+    kob_check_layers(${folder} ${link_PUBLIC} ${link_PRIVATE})
 endfunction()
 
 # kob_program(name folder lib...): the program made of <folder>/main.cpp.

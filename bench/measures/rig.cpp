@@ -22,7 +22,9 @@ void logInWithDocuments(const Settings& settings, const server::StandInServer& s
 {
     SteppedClock clock;
     Context context(settings, clock);
-    require(context.dati_login.logIn(encode(server.loginAnswer(server::kManager.username))), "the login");
+    require(context.dati_login.logIn(encode(server.loginAnswer(server::kManager.username))) ==
+                LoginRecord::Taken::Yes,
+            "the login");
     for (const SharedFile& file : viewsOf<SharedFile>(server.list(List::Files).value("records"))) {
         QFile copy(context.documents.path(file.localName()));
         require(copy.open(QIODevice::WriteOnly), "a document is written");

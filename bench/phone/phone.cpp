@@ -100,7 +100,8 @@ double Phone::finishTransfers()
 {
     const auto handleEvents = [] { processEvents(); };
     double busy = 0;
-    while (!context().network.underWay().empty()) {
+    // The answers are decoded off the app's thread, which meanwhile is free.
+    while (!context().network.underWay().empty() || context().worker.underWay() > 0) {
         std::this_thread::sleep_for(kPollPause);
         busy += timed(handleEvents);
     }

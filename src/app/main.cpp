@@ -16,7 +16,9 @@ namespace {
 /// The app in its window.
 struct DesktopApp {
     DesktopApp(const Settings& settings, const QByteArray& key)
-        : clock(settings.device.frameRate()), context(settings, clock, key), stage(settings.device, clock)
+        : clock(settings.device.frameRate()),
+          context(settings, clock, key),
+          stage(settings.device, clock, context.worker)
     {
         stage.show(app_name, app_color);
     }

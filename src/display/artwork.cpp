@@ -9,6 +9,8 @@ namespace {
 
 constexpr qsizetype kCacheBytes = 8 << 20;
 constexpr qsizetype kLargestCachedBytes = 512 << 10;
+/// Decoding a PNG of more takes some milliseconds, and on a slow phone more than a frame.
+constexpr qint64 kMostQuickPixels = 250'000;
 
 } // namespace
 
@@ -16,9 +18,10 @@ Artwork::Artwork(const Device& device)
     : device_(device), folder_(resourceFolder() + "/images/"), decoded_(kCacheBytes)
 {}
 
-QSizeF Artwork::naturalSize(const QString& name) const
+QSizeF Artwork::naturalSize(const QString& name)
 {
-    return pictureSize(path(name)).value_or(QSize(1, 1));
+    const std::vector<Rendering>& found = renderings(name);
+    return found.empty() || found.front().suffix != "" ? QSize(1, 1) : found.front().pixels;
 }
 
 QImage Artwork::decode(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint)
@@ -28,19 +31,58 @@ QImage Artwork::decode(const QString& name, QSize pixels, Fit fit, double pixels
     if (const QImage* cached = decoded_.object(key))
         return *cached;
 
-    const QImage image = decodePicture(variantPath(name, pixelsPerPoint), pixels, fit);
+    const Rendering* source = sourceFor(name, pixels, fit, pixelsPerPoint);
+    const QImage image = source ? decodePicture(source->path, pixels, fit) : QImage();
     if (image.isNull())
-        qCWarning(appLog) << "The picture" << name << "is missing";
+        reportMissing(name);
     if (image.sizeInBytes() <= kLargestCachedBytes)
         decoded_.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
-QString Artwork::variantPath(const QString& name, double pixelsPerPoint) const
+QString Artwork::slowSource(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint)
 {
-    const QString suffix = device_.pictureSuffix(std::max(pixelsPerPoint, device_.pixelsPerPoint()));
-    const QString variant = path(QString(name).insert(name.lastIndexOf('.'), suffix));
-    return QFile::exists(variant) ? variant : path(name);
+    const Rendering* source = sourceFor(name, pixels, fit, pixelsPerPoint);
+    const bool slow =
+        source && static_cast<qint64>(source->pixels.width()) * source->pixels.height() > kMostQuickPixels;
+    return slow ? source->path : QString();
+}
+
+void Artwork::reportMissing(const QString& name)
+{
+    qCWarning(appLog) << "The picture" << name << "is missing";
+}
+
+const std::vector<Artwork::Rendering>& Artwork::renderings(const QString& name)
+{
+    if (const auto known = renderings_.constFind(name); known != renderings_.cend())
+        return *known;
+    std::vector<Rendering> found;
+    const qsizetype dot = name.lastIndexOf('.');
+    for (const QString& suffix : device_.pictureSuffixes()) {
+        const QString file = path(QString(name).insert(dot, suffix));
+        if (const auto size = pictureSize(file))
+            found.push_back({.suffix = suffix, .path = file, .pixels = *size});
+    }
+    std::ranges::sort(found, {}, [](const Rendering& rendering) { return rendering.pixels.width(); });
+    return *renderings_.insert(name, std::move(found));
+}
+
+const Artwork::Rendering* Artwork::sourceFor(const QString& name, QSize pixels, Fit fit,
+                                             double pixelsPerPoint)
+{
+    const QString screens = device_.pictureSuffix(std::max(pixelsPerPoint, device_.pixelsPerPoint()));
+    const Rendering* chosen = nullptr;
+    for (const Rendering& rendering : renderings(name)) {
+        chosen = &rendering;
+        const QSize needed =
+            fit == Fit::Cover ? rendering.pixels.scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels;
+        const bool fills =
+            rendering.pixels.width() >= needed.width() && rendering.pixels.height() >= needed.height();
+        if (fills || rendering.suffix == screens)
+            break;
+    }
+    return chosen;
 }
 
 } // namespace kob

@@ -3,29 +3,47 @@
 #include "platform/device.h"
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
 
 namespace kob {
 
 enum class Fit;
 
-/// The pictures that ship with the app, each drawn from the variant for the screen's density.
+/// The pictures that ship with the app. Each is rendered at several densities, and drawn from the smallest
+/// rendering that fills its box without being enlarged, up to the one for the screen's density.
 class Artwork {
 public:
     explicit Artwork(const Device& device);
 
     /// The picture's own size in points; square if it is missing.
-    [[nodiscard]] QSizeF naturalSize(const QString& name) const;
+    [[nodiscard]] QSizeF naturalSize(const QString& name);
     /// As `decodePicture`. An icon that stands in every row of a list is decoded once.
     [[nodiscard]] QImage decode(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint);
-    /// The file of the plain variant.
+    /// The file to decode off the app's thread, since that would take longer than a frame may; empty if
+    /// `decode` is quick.
+    [[nodiscard]] QString slowSource(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint);
+    /// Tells that a picture could not be decoded.
+    static void reportMissing(const QString& name);
+    /// The file of the plain rendering.
     [[nodiscard]] QString path(const QString& name) const { return folder_ + name; }
 
 private:
-    [[nodiscard]] QString variantPath(const QString& name, double pixelsPerPoint) const;
+    struct Rendering {
+        QString suffix;
+        QString path;
+        QSize pixels;
+    };
+
+    /// Those that exist, smallest first.
+    [[nodiscard]] const std::vector<Rendering>& renderings(const QString& name);
+    /// Null if the picture is missing.
+    [[nodiscard]] const Rendering* sourceFor(const QString& name, QSize pixels, Fit fit,
+                                             double pixelsPerPoint);
 
     const Device& device_;
     QString folder_;
+    QHash<QString, std::vector<Rendering>> renderings_;
     QCache<QString, QImage> decoded_;
 };
 

@@ -86,6 +86,8 @@ protected:
     void boundsChanged();
     /// Puts the item into the window now. Otherwise that waits until it is first seen.
     void attachItem();
+    /// Ends the lifetime of this object's callbacks, as its removal does. An override calls this one.
+    virtual void endCallbacks();
 
 private:
     friend class Group;
@@ -99,7 +101,6 @@ private:
     virtual void presentContent(const QRectF& /*view*/) {}
     /// Appends what takes touches at a point of the object's own coordinates, topmost first.
     virtual void collectTouchTargets(QPointF point, std::vector<Weak<DisplayObject>>& targets);
-    virtual void endCallbacks();
 
     Stage& stage_;
     std::unique_ptr<QQuickItem> item_;

@@ -16,7 +16,7 @@ class ImageItem final : public QQuickItem {
 public:
     ImageItem() { setFlag(ItemHasContents); }
 
-    /// Asked for just before a frame is drawn, so a picture that is never drawn is never decoded.
+    /// Asked for just before a frame is drawn, so artwork that is never drawn is never decoded.
     Action decode;
 
     void show(QImage image, const QRectF& rect)
@@ -24,6 +24,12 @@ public:
         image_ = std::move(image);
         rect_ = rect;
         update();
+    }
+    /// Stretches what is shown over another rectangle.
+    void place(const QRectF& rect)
+    {
+        if (std::exchange(rect_, rect) != rect && !image_.isNull())
+            update();
     }
 
     [[nodiscard]] qsizetype bytes() const { return image_.sizeInBytes(); }
@@ -49,13 +55,20 @@ private:
     QRectF rect_;
 };
 
-QImage masked(const QImage& image, const QImage& mask)
+/// The last steps of a decoding, on whichever thread decoded. `mask` is only read.
+QImage finished(QImage image, bool mirrored, const QImage& mask)
 {
-    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&result);
+    if (image.isNull())
+        return image;
+    if (mirrored)
+        image.mirror(true, false);
+    if (mask.isNull())
+        return image;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.drawImage(0, 0, mask);
-    return result;
+    return image;
 }
 
 } // namespace
@@ -63,7 +76,7 @@ QImage masked(const QImage& image, const QImage& mask)
 Image::Image(Stage& stage, Picture picture, QSizeF size)
     : DisplayObject(stage, std::make_unique<ImageItem>()), picture_(std::move(picture))
 {
-    static_cast<ImageItem&>(item()).decode = [this] { decode(); };
+    static_cast<ImageItem&>(item()).decode = [this] { decodeArtwork(); };
     QObject::connect(&item(), &QQuickItem::visibleChanged, &item(), [this] { visibilityChanged(); });
     setSize(size);
 }
@@ -78,6 +91,11 @@ void Image::aggiornaImage(Picture picture)
 {
     if (picture == picture_ && picture.source == Picture::Source::Artwork)
         return;
+    // Another photo never stands in for this one, even for a frame.
+    if (picture_.source == Picture::Source::File && picture.name != picture_.name) {
+        static_cast<ImageItem&>(item()).show({}, {});
+        stage().hiddenPictures().remove(*this);
+    }
     picture_ = std::move(picture);
     decodeAgain();
 }
@@ -102,6 +120,8 @@ void Image::setMask(const QString& name)
 
 void Image::decodeAgain()
 {
+    decoding_.cancel();
+    awaitingPixels_ = false;
     decodedFor_ = {};
     stage().presentSoon();
 }
@@ -109,6 +129,9 @@ void Image::decodeAgain()
 void Image::visibilityChanged()
 {
     auto& shown = static_cast<ImageItem&>(item());
+    // A picture that scrolls away before its turn on the worker is not decoded until it returns.
+    if (!shown.isVisible() && awaitingPixels_)
+        decodeAgain();
     const bool holdsPhoto = picture_.source == Picture::Source::File && shown.bytes() > 0;
     if (shown.isVisible() || !holdsPhoto || !lifetime())
         return stage().hiddenPictures().remove(*this);
@@ -132,27 +155,77 @@ QRectF Image::pictureRect() const
 void Image::presentContent(const QRectF&)
 {
     const QSize box = (size_ * stage().pixelsPerPoint()).toSize();
-    if (std::exchange(decodedFor_, box) != box)
+    if (std::exchange(decodedFor_, box) == box)
+        return;
+    decoding_.cancel();
+    awaitingPixels_ = false;
+    if (picture_.source == Picture::Source::File)
+        return decodeOffThread(picture_.name);
+    const Drawing asked = drawing();
+    const QString slow =
+        stage().artwork().slowSource(picture_.name, asked.pixels, asked.fit, stage().pixelsPerPoint());
+    if (slow.isEmpty())
         item().polish();
+    else
+        decodeOffThread(slow);
 }
 
-void Image::decode()
+Image::Drawing Image::drawing() const
 {
-    const double density = stage().pixelsPerPoint();
     const QRectF rect = pictureRect();
-    const QSize pixels = (rect.size() * density).toSize().expandedTo({1, 1});
-    const Fit fit = picture_.coverScale ? Fit::Cover : Fit::Stretch;
-    Artwork& artwork = stage().artwork();
-    QImage image = picture_.source == Picture::Source::File
-                       ? decodePicture(picture_.name, pixels, fit)
-                       : artwork.decode(picture_.name, pixels, fit, density);
-    if (image.isNull() && picture_.source == Picture::Source::File)
-        decodingFailed();
-    if (mirrored_)
-        image.mirror(true, false);
-    if (!mask_.isEmpty() && !image.isNull())
-        image = masked(image, artwork.decode(mask_, pixels, Fit::Stretch, density));
+    return {.rect = rect,
+            .pixels = (rect.size() * stage().pixelsPerPoint()).toSize().expandedTo({1, 1}),
+            .fit = picture_.coverScale ? Fit::Cover : Fit::Stretch};
+}
+
+void Image::endCallbacks()
+{
+    DisplayObject::endCallbacks();
+    // Once removed, the picture is not decoded, and a decoding that has ended is not shown.
+    decoding_.cancel();
+}
+
+QImage Image::maskFor(QSize pixels) const
+{
+    return mask_.isEmpty() ? QImage()
+                           : stage().artwork().decode(mask_, pixels, Fit::Stretch, stage().pixelsPerPoint());
+}
+
+void Image::decodeArtwork()
+{
+    if (picture_.source != Picture::Source::Artwork || awaitingPixels_)
+        return;
+    const Drawing asked = drawing();
+    QImage image = stage().artwork().decode(picture_.name, asked.pixels, asked.fit, stage().pixelsPerPoint());
+    static_cast<ImageItem&>(item()).show(finished(std::move(image), mirrored_, maskFor(asked.pixels)),
+                                         asked.rect);
+}
+
+void Image::decodeOffThread(const QString& path)
+{
+    decoding_.cancel();
+    awaitingPixels_ = true;
+    const Drawing asked = drawing();
+    // What the box showed until now stretches over it until the new pixels are ready.
+    static_cast<ImageItem&>(item()).place(asked.rect);
+    stage().worker().run<QImage>(
+        decoding_,
+        [path, asked, mirrored = mirrored_, mask = maskFor(asked.pixels)] {
+            return finished(decodePicture(path, asked.pixels, asked.fit), mirrored, mask);
+        },
+        [this, rect = asked.rect](QImage image) { showDecoded(std::move(image), rect); });
+}
+
+void Image::showDecoded(QImage image, const QRectF& rect)
+{
+    awaitingPixels_ = false;
+    const bool failed = image.isNull();
     static_cast<ImageItem&>(item()).show(std::move(image), rect);
+    visibilityChanged();
+    if (failed && picture_.source == Picture::Source::Artwork)
+        Artwork::reportMissing(picture_.name);
+    else if (failed)
+        decodingFailed();
 }
 
 } // namespace kob

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/display_object.h"
+#include "display/pictures.h"
 
 namespace kob {
 
@@ -25,8 +26,10 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-/// A picture in a box. It is decoded when it is first seen, at the size of the box. A file that has
-/// long been out of sight is decoded again when it returns.
+/// A picture in a box. It is decoded when it is first seen, at the size of the box. A file, and artwork
+/// too large to decode within a frame, are decoded off the app's thread: until the pixels are ready the box
+/// shows the artwork that it showed before, or nothing. A file that has long been out of sight is decoded
+/// again when it returns.
 class Image : public DisplayObject {
 public:
     Image(Stage& stage, Picture picture, QSizeF size);
@@ -48,8 +51,19 @@ private:
     virtual void decodingFailed() {}
 
     void presentContent(const QRectF& view) override;
+    void endCallbacks() override;
+    /// What a decoding is asked for.
+    struct Drawing {
+        QRectF rect;
+        QSize pixels;
+        Fit fit;
+    };
+    [[nodiscard]] Drawing drawing() const;
     [[nodiscard]] QRectF pictureRect() const;
-    void decode();
+    [[nodiscard]] QImage maskFor(QSize pixels) const;
+    void decodeArtwork();
+    void decodeOffThread(const QString& path);
+    void showDecoded(QImage image, const QRectF& rect);
     void decodeAgain();
     void visibilityChanged();
 
@@ -59,6 +73,10 @@ private:
     bool mirrored_ = false;
     /// The size of the box, in pixels, that the picture was decoded for.
     QSize decodedFor_;
+    /// Owns the decoding that is under way off the app's thread. A newer one, or leaving the screen, calls
+    /// it off.
+    Tag decoding_;
+    bool awaitingPixels_ = false;
 };
 
 } // namespace kob

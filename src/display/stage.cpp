@@ -48,9 +48,10 @@ void Stage::prepareProcess()
     QLoggingCategory::setFilterRules("qt.qpa.plugin=false\nqt.qpa.xcb=false\nqt.webenginecontext.info=false");
 }
 
-Stage::Stage(const Device& device, Clock& clock)
+Stage::Stage(const Device& device, Clock& clock, Worker& worker)
     : device_(device),
       clock_(clock),
+      worker_(worker),
       size_(sizeOnDisplay(device)),
       qml_(std::make_unique<QmlItems>()),
       artwork_(std::make_unique<Artwork>(device_)),

@@ -5,6 +5,7 @@
 #include "display/hidden_pictures.h"
 #include "display/touch.h"
 #include "platform/device.h"
+#include "platform/worker.h"
 
 class QImage;
 class QWindow;
@@ -28,8 +29,8 @@ public:
     /// Chooses how Qt draws. Call it before the application object is made.
     static void prepareProcess();
 
-    /// Throws StartupError if there is no display.
-    Stage(const Device& device, Clock& clock);
+    /// Throws StartupError if there is no display. Pictures are decoded on `worker`.
+    Stage(const Device& device, Clock& clock, Worker& worker);
     ~Stage();
 
     [[nodiscard]] const Device& device() const { return device_; }
@@ -69,6 +70,7 @@ public:
 
     [[nodiscard]] QmlItems& qml() const { return *qml_; }
     [[nodiscard]] Artwork& artwork() const { return *artwork_; }
+    [[nodiscard]] Worker& worker() const { return worker_; }
     [[nodiscard]] HiddenPictures& hiddenPictures() { return hiddenPictures_; }
     /// Lies above the root and holds ModalViews only.
     [[nodiscard]] Group& modalLayer() const { return *modalLayer_; }
@@ -87,6 +89,7 @@ private:
 
     const Device device_;
     Clock& clock_;
+    Worker& worker_;
     QSizeF size_;
     std::unique_ptr<QmlItems> qml_;
     std::unique_ptr<Artwork> artwork_;

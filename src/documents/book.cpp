@@ -22,9 +22,9 @@ std::vector<Book> listedBooks(const ServerStores& stores)
     return books;
 }
 
-Book readBook(const DocumentsFolder& documents, const QString& id)
+Book readBook(const ServerStores& stores, const QString& id)
 {
-    return Book(firstOf(documents.readObject(bookFileName(id)).value_or(QJsonObject()).value("libri")));
+    return Book(stores.bookContents.value(id));
 }
 
 } // namespace kob

@@ -81,7 +81,7 @@ public:
 
 /// The books that can be opened, in the server's order. They come without their chapters.
 [[nodiscard]] std::vector<Book> listedBooks(const ServerStores& stores);
-/// The whole book as its file holds it now; an empty one if that is missing or damaged.
-[[nodiscard]] Book readBook(const DocumentsFolder& documents, const QString& id);
+/// The whole book as last read or loaded; an empty one until then, or if its file is damaged.
+[[nodiscard]] Book readBook(const ServerStores& stores, const QString& id);
 
 } // namespace kob

@@ -27,7 +27,7 @@ private:
         tab_.show(
             filesOfCategory(context(), categoryId_), &SharedFile::id,
             [this](const SharedFile&) -> FileRow& { return creaRigaFiles(*this, context()); },
-            [&](FileRow& row, const SharedFile& file) {
+            [this, marked](FileRow& row, const SharedFile& file) {
                 row.aggiornaDati(file);
                 row.setNew(marked.contains(file.id()));
                 row.funct = [this, file] { openDocument(gg, file); };
@@ -59,7 +59,7 @@ private:
     QString categoryId_;
     FileTableHeader& tit_ = creaIntestazioneFiles(*this);
     Text& no_files_ = creaTextItalic(*this, "No files", 12, app_color_grigio);
-    KeyedRows<FileRow> tab_;
+    KeyedRows<FileRow> tab_{*this};
     LanguageButton language_{*this, context().stores.dati_fileshare, LanguageScope::SharedExperiences};
 };
 

@@ -21,13 +21,14 @@ public:
 private:
     void readData() override
     {
-        const Book book = readBook(context().documents, id_);
+        sync_.loadBook(id_);
+        const Book book = readBook(context().stores, id_);
         titolo = book.title();
         heading_.setTexts(book.title(), book.subtitle());
-        showChapters(book);
-        if (!search_.filtri().isEmpty())
-            narrowTo(filtraLibro(book, search_.filtri()));
-        updateSpinner();
+        const std::optional<FilteredBook> found =
+            search_.filtri().isEmpty() ? std::nullopt : std::optional(filtraLibro(book, search_.filtri()));
+        showChapters(book, found);
+        updateSpinner(book.chapters().empty() || (found && found->empty()));
     }
 
     void opened() override
@@ -48,36 +49,35 @@ private:
                 column.place(*row, 0, w_rif());
     }
 
-    void showChapters(const Book& book)
+    /// Only the chapters that hold a page found, and in them only those pages, when searching.
+    void showChapters(const Book& book, const std::optional<FilteredBook>& found)
     {
+        struct Numbered {
+            int n;
+            Chapter chapter;
+        };
+        std::vector<Numbered> chapters;
+        for (const Chapter& chapter : book.chapters())
+            chapters.push_back({static_cast<int>(chapters.size()) + 1, chapter});
+
         const auto open = [this](const BookPlace& place) {
             gg.creaNuovaPagina(creaPaginaCapitoloLibro(gg, sync_, id_, place, search_.filtri()));
         };
-        int n = 0;
         tab_.show(
-            book.chapters(), &Chapter::id,
-            [&](const Chapter&) -> ChapterRow& { return creaRigaCapitoli(*this, open); },
-            [&n](ChapterRow& row, const Chapter& chapter) {
-                row.aggiornaDati(chapter, ++n);
-                row.setShown(true);
+            chapters, [](const Numbered& numbered) { return numbered.chapter.id(); },
+            [this, open](const Numbered&) -> ChapterRow& { return creaRigaCapitoli(*this, open); },
+            [found](ChapterRow& row, const Numbered& numbered) {
+                row.aggiornaDati(numbered.chapter, numbered.n);
+                const auto pages = found ? found->find(numbered.n) : FilteredBook::const_iterator();
+                row.setShown(!found || pages != found->end());
+                if (found && pages != found->end())
+                    row.narrowTo(pages->second);
             });
     }
 
-    void narrowTo(const FilteredBook& filtered)
-    {
-        int n = 0;
-        for (ChapterRow* row : tab_) {
-            if (const auto pages = filtered.find(++n); pages != filtered.end())
-                row->narrowTo(pages->second);
-            else
-                row->setShown(false);
-        }
-    }
-
     /// The spinner exists only while no chapter shows: a hidden one would keep the frames running.
-    void updateSpinner()
+    void updateSpinner(bool wanted)
     {
-        const bool wanted = std::ranges::none_of(tab_, &ChapterRow::isShown);
         if (wanted && !caricamento_)
             caricamento_ = creaCaricamento(*this);
         else if (!wanted && caricamento_)
@@ -88,7 +88,7 @@ private:
     QString id_;
     HeadingBlock& heading_ = add<HeadingBlock>(QString(), QString());
     Weak<Group> caricamento_;
-    KeyedRows<ChapterRow> tab_;
+    KeyedRows<ChapterRow> tab_{*this};
     SearchBox search_{*this};
 };
 

@@ -15,7 +15,7 @@ constexpr double kDimmedAlpha = 0.1;
 class ReaderPage final : public Page {
 public:
     ReaderPage(Scene& scene, Sync& sync, const QString& id_libro, BookPlace place, const QStringList& filtri)
-        : Page(scene, {}), id_libro_(id_libro), place_(std::move(place)), search_(*this, filtri)
+        : Page(scene, {}), sync_(sync), id_libro_(id_libro), place_(std::move(place)), search_(*this, filtri)
     {
         view_.prev_page.funct = swipe_.onSwipeRight = go_back_;
         view_.next_page.funct = swipe_.onSwipeLeft = go_forward_;
@@ -26,7 +26,8 @@ public:
 private:
     void readData() override
     {
-        const Surroundings here = surroundingsOf(place_, readBook(context().documents, id_libro_));
+        sync_.loadBook(id_libro_);
+        const Surroundings here = surroundingsOf(place_, readBook(context().stores, id_libro_));
         titolo = here.chapter.title();
         heading_.setTexts(here.chapter.title(), here.chapter.subtitle());
         previous_ = here.previous;
@@ -77,6 +78,7 @@ private:
         showBarButtons();
     }
 
+    Sync& sync_;
     QString id_libro_;
     BookPlace place_;
     std::optional<BookPlace> previous_;

@@ -23,10 +23,19 @@ std::optional<Alert> alertFor(const LoginResult& result)
         return Alert{"Error", "Username or password is incorrect"};
     case OtherCode:
         return Alert{"Error", "General error (#" + result.code + ')'};
+    case NotStored:
+        return Alert{"Error", "The login could not be stored on this device. Free some space and try again."};
     case Success:
         break;
     }
     return std::nullopt;
+}
+
+/// The operator's legal line, and one blank before the bold words that follow it, however it ends.
+QString beforeLink(const QString& legalLine)
+{
+    const QString line = legalLine.trimmed();
+    return line.isEmpty() ? line : line + ' ';
 }
 
 } // namespace
@@ -35,7 +44,7 @@ LoginForm::LoginForm(Scene& scene, Sync& sync)
     : Group(scene.screen()),
       gg(scene),
       sync_(sync),
-      txt2_(creaTextNormalBold(*this, gg.context().settings.legalLine, "Privacy policy", 8,
+      txt2_(creaTextNormalBold(*this, beforeLink(gg.context().settings.legalLine), "Privacy policy", 8,
                                opener(gg.context().url("/privacy/")))),
       txt3_(creaTextNormalBold(*this, "Dont have an account yet? ", "Sign Up", 12,
                                opener(gg.context().url("/signup/"))))

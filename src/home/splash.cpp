@@ -41,6 +41,8 @@ Splash::Splash(Stage& stage, Sync& sync, Action onV)
     stage.resized.connect(*this, [this] { aggiorna(); });
     intro_ = clock().everyFrame(*this, [this] { advanceIntro(); });
     sync.startBooks();
+    // The intro leaves time to decode what the home page will show.
+    sync.prepareSession();
 }
 
 void Splash::anima(Scene& gg)

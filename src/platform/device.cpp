@@ -93,6 +93,14 @@ QString Device::pictureSuffix(double pixelsPerPoint) const
     return suffix;
 }
 
+QStringList Device::pictureSuffixes() const
+{
+    QStringList suffixes{""};
+    for (const Variant& variant : variants_)
+        suffixes << variant.suffix;
+    return suffixes;
+}
+
 double Device::sb_height() const
 {
     const bool hidden = hardware_.dpi && diagonalInches() > kLargeScreenInches;

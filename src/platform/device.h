@@ -41,6 +41,8 @@ public:
     [[nodiscard]] double pixelsPerPoint() const { return hardware_.pixels.width() / contentSize_.width(); }
     /// The suffix of the picture variant to draw at this density, such as "@2x", or "".
     [[nodiscard]] QString pictureSuffix(double pixelsPerPoint) const;
+    /// Every suffix of a variant, "" first, from the smallest picture to the largest.
+    [[nodiscard]] QStringList pictureSuffixes() const;
 
     /// The height of the status bar in points; 0 where it is hidden.
     [[nodiscard]] double sb_height() const;

@@ -11,6 +11,10 @@
 namespace kob {
 namespace {
 
+/// The six letters stand for a random part.
+constexpr auto kDraftPrefix = "draft-";
+constexpr auto kDraftTemplate = "draft-XXXXXX";
+
 /// A rename survives a power cut only once its folder is on the disk.
 void syncFolderOf(const QString& path)
 {
@@ -51,8 +55,17 @@ QString resourceFolder()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/kob");
 }
 
+void removeDrafts(const QString& scratchFolder)
+{
+    const QDir folder(scratchFolder, QString(kDraftPrefix) + "??????", QDir::NoSort,
+                      QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : folder.entryInfoList())
+        if (!file.isSymLink())
+            QFile::remove(file.filePath());
+}
+
 AtomicFile::AtomicFile(QString path, const QString& scratchFolder)
-    : path_(std::move(path)), draft_(scratchFolder + "/XXXXXX"), sound_(draft_.open())
+    : path_(std::move(path)), draft_(scratchFolder + '/' + kDraftTemplate), sound_(draft_.open())
 {}
 
 void AtomicFile::write(const QByteArray& bytes)

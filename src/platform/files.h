@@ -17,6 +17,10 @@ namespace kob {
 /// The folder of the pictures and fonts that ship with the app.
 [[nodiscard]] QString resourceFolder();
 
+/// Deletes the drafts that AtomicFile left in `scratchFolder` when a process died, and nothing else: no other
+/// file, no folder, and nothing that a link leads to.
+void removeDrafts(const QString& scratchFolder);
+
 /// An owner-only file that appears at its path whole or not at all, whenever the process dies.
 class AtomicFile {
 public:

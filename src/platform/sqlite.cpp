@@ -7,8 +7,8 @@
 namespace kob {
 namespace {
 
-/// Short, because the screen waits with it.
-constexpr std::chrono::milliseconds kLockPatience{100};
+constexpr std::chrono::milliseconds kShortPatience{100};
+constexpr std::chrono::milliseconds kLongPatience{5000};
 
 int bind(sqlite3_stmt* statement, int position, const QVariant& value)
 {
@@ -40,13 +40,13 @@ QVariant column(sqlite3_stmt* statement, int position)
 
 } // namespace
 
-Connection::Connection(const QString& path) : handle_(nullptr, sqlite3_close)
+Connection::Connection(const QString& path, Patience patience) : handle_(nullptr, sqlite3_close)
 {
     sqlite3* handle = nullptr;
     const int status = sqlite3_open_v2(path.toUtf8(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     handle_.reset(handle);
     if (succeeds(status, SQLITE_OK))
-        sqlite3_busy_timeout(handle, kLockPatience.count());
+        sqlite3_busy_timeout(handle, (patience == Patience::Long ? kLongPatience : kShortPatience).count());
 }
 
 void Connection::run(const QString& sql, const QVariantList& parameters)

@@ -19,8 +19,16 @@ class Connection {
 public:
     using Row = QVariantList;
 
+    /// How long a statement waits for a lock that another connection holds before it fails.
+    enum class Patience {
+        /// For the statements of the running app, which the screen waits for.
+        Short,
+        /// For the start, which may meet a program that holds the file a moment.
+        Long,
+    };
+
     /// Opens a file that exists.
-    explicit Connection(const QString& path);
+    explicit Connection(const QString& path, Patience patience = Patience::Short);
 
     void run(const QString& sql, const QVariantList& parameters = {});
     /// Empty after a failure too: ask `failed` before acting on "there is none".

@@ -9,12 +9,16 @@ namespace kob {
 namespace {
 
 constexpr auto kSubfolder = "/documents";
+constexpr auto kLockFile = "/lock";
 
 } // namespace
 
 DocumentsFolder::DocumentsFolder(const QString& dataFolder, const QByteArray& key)
-    : folder_(dataFolder + kSubfolder), scratch_(dataFolder + "/scratch"), lock_(dataFolder + "/lock")
+    : folder_(dataFolder + kSubfolder), scratch_(dataFolder + "/scratch"), lock_(dataFolder + kLockFile)
 {
+    // A folder that the app did not make, such as one that holds other things too, keeps its permissions.
+    if ((!QFileInfo::exists(dataFolder) || existsIn(dataFolder)) && !makePrivateFolder(dataFolder))
+        throw StartupError("cannot use the data folder " + dataFolder);
     if (!makePrivateFolder(folder_))
         throw StartupError("cannot use the documents folder " + folder_);
 
@@ -22,13 +26,23 @@ DocumentsFolder::DocumentsFolder(const QString& dataFolder, const QByteArray& ke
     lock_.setStaleLockTime(0);
     if (!lock_.tryLock() && lock_.error() == QLockFile::LockFailedError)
         throw StartupError("the data folder " + dataFolder + " is in use by another process");
+    // It names this process and this machine.
+    QFile::setPermissions(dataFolder + kLockFile, QFile::ReadOwner | QFile::WriteOwner);
 
-    // Whatever lies here was half written when an earlier run ended.
-    QDir(scratch_).removeRecursively();
-    if (!makePrivateFolder(scratch_))
-        throw StartupError("cannot use the folder " + scratch_);
+    prepareScratch();
 
     secrets_.emplace(key.isEmpty() ? keyFromFile(keyFile(dataFolder)) : key);
+}
+
+void DocumentsFolder::prepareScratch() const
+{
+    // Drafts are moved into place by name, so a folder that is a link would have them written elsewhere.
+    if (const QFileInfo scratch(scratch_); scratch.isSymLink() || (scratch.exists() && !scratch.isDir()))
+        throw StartupError(scratch_ + " is not a folder of the app: move it away");
+    if (!QFileInfo::exists(scratch_) && !makePrivateFolder(scratch_))
+        throw StartupError("cannot use the folder " + scratch_);
+    // Left half written when an earlier run ended. The folder may hold files of somebody else's.
+    removeDrafts(scratch_);
 }
 
 bool DocumentsFolder::existsIn(const QString& dataFolder)
@@ -99,6 +113,15 @@ void DocumentsFolder::remove(const FileName& name) const
 {
     if (!name.isEmpty())
         QFile::remove(path(name));
+}
+
+std::vector<FileName> DocumentsFolder::files() const
+{
+    std::vector<FileName> names;
+    for (const QFileInfo& file : QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden))
+        if (!file.isSymLink())
+            names.push_back(FileName::own(file.fileName()));
+    return names;
 }
 
 } // namespace kob

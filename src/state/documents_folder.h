@@ -37,6 +37,8 @@ public:
     [[nodiscard]] bool rename(const FileName& from, const FileName& to) const;
     /// A missing file is skipped.
     void remove(const FileName& name) const;
+    /// The plain files of the folder, links left out.
+    [[nodiscard]] std::vector<FileName> files() const;
 
     /// Whether the app has been started on `dataFolder` before.
     [[nodiscard]] static bool existsIn(const QString& dataFolder);
@@ -44,6 +46,7 @@ public:
     [[nodiscard]] static QString keyFile(const QString& dataFolder) { return dataFolder + "/key"; }
 
 private:
+    void prepareScratch() const;
     [[nodiscard]] QByteArray keyFromFile(const QString& path) const;
 
     QString folder_;

@@ -12,13 +12,23 @@ constexpr qsizetype kMaxNameBytes = 255;
 constexpr qsizetype kMaxExtensionBytes = 16;
 constexpr qsizetype kDigestLength = 16;
 
+/// A whole name, with these options and `.` matching every character.
+QRegularExpression nameRule(const QString& pattern, QRegularExpression::PatternOptions options = {})
+{
+    return QRegularExpression(R"(\A(?:)" + pattern + R"()\z)",
+                              options | QRegularExpression::DotMatchesEverythingOption);
+}
+
+constexpr auto kPayloadFiles = R"((carica_walkabout|aggiorna_walkabout|carica_attendance)_.*\.json)";
+
 /// Case does not count, because it does not on every file system.
 bool isOwnFile(const QString& name)
 {
-    static const QRegularExpression ownFiles(
-        R"(\A(kob_orvane\.db.*|(login|fileshare|libri|walkabout|walkabout_domande|cantieri|attendance)\.json)"
-        R"(|(libro|carica_walkabout|aggiorna_walkabout|carica_attendance)_.*\.json)\z)",
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression ownFiles = nameRule(
+        R"(kob_orvane\.db.*|libro_.*\.json|)"
+        R"((login|local_numbers|fileshare|libri|walkabout|walkabout_domande|cantieri|attendance)\.json|)" +
+            QString(kPayloadFiles),
+        QRegularExpression::CaseInsensitiveOption);
     return ownFiles.match(name).hasMatch();
 }
 
@@ -52,6 +62,20 @@ FileName FileName::outside(const QString& name)
 FileName FileName::own(const QString& name)
 {
     return FileName(shortened(withinFolder(name)));
+}
+
+bool isPayloadFile(const FileName& name)
+{
+    static const QRegularExpression payloadFiles = nameRule(kPayloadFiles);
+    return payloadFiles.match(name.text()).hasMatch();
+}
+
+bool isDevicePhoto(const FileName& name)
+{
+    // As inspections and meetings name them, perhaps waiting under the name of a new photo.
+    static const QRegularExpression devicePhotos =
+        nameRule(R"((unsaved_)?(.+_(domanda|azione)_.*|new_attendace_\d+)\.jpg)");
+    return devicePhotos.match(name.text()).hasMatch();
 }
 
 QString getFileFromUrl(const QString& path)

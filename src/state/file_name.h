@@ -28,6 +28,11 @@ private:
     QString text_;
 };
 
+/// The file that carries a record to the server. It is written again for each attempt.
+[[nodiscard]] bool isPayloadFile(const FileName& name);
+/// A name that the app gives to a photo taken for an inspection or a meeting.
+[[nodiscard]] bool isDevicePhoto(const FileName& name);
+
 /// What follows the last "/" of a server path.
 [[nodiscard]] QString getFileFromUrl(const QString& path);
 /// What follows the last "." of a name or path; "" without one.

@@ -3,6 +3,8 @@
 #include "platform/log.h"
 #include "platform/startup_error.h"
 #include "state/inspection_update.h"
+#include "state/json.h"
+#include "state/local_records.h"
 
 #include <QFile>
 
@@ -35,6 +37,13 @@ constexpr Table kTables[] = {
     {"new_version", "dati"},
 };
 
+constexpr RecordTable kNumberedTables[] = {kLocalInspections, kLocalMeetings};
+
+FileName numbersFile()
+{
+    return FileName::own("local_numbers.json");
+}
+
 /// SQLite would create the file readable by everybody. Its journal takes the file's permissions.
 void createOwnerOnly(const QString& path)
 {
@@ -62,15 +71,21 @@ void migrate(Connection& db)
 
 } // namespace
 
-LocalDatabase::LocalDatabase(QString path_db, const Identity& firstLaunch) : path_db_(std::move(path_db))
+LocalDatabase::LocalDatabase(const DocumentsFolder& documents, const Identity& firstLaunch)
+    : documents_(documents),
+      path_db_(documents.path(FileName::own("kob_orvane.db"))),
+      recordedNumbers_(documents.readObject(numbersFile()).value_or(QJsonObject()))
 {
     createOwnerOnly(path_db_);
-    Connection db = open();
+    Connection db(path_db_, Connection::Patience::Long);
     const bool prepared = db.transaction([&] {
         for (const auto& [name, columns] : kTables)
             db.run(QString("CREATE TABLE IF NOT EXISTS %1 (id INTEGER PRIMARY KEY, %2)").arg(name, columns));
         fixedRow(db, "attendance_n", kFirstLocalNumber);
         fixedRow(db, "walkabout_n", kFirstLocalNumber);
+        for (const RecordTable& table : kNumberedTables)
+            table.moveCounterTo(
+                db, std::max(table.nextNumber(db), recordedNumbers_.value(table.counter).toInteger()));
         identity_ = {.app_uid = fixedRow(db, "appuid", firstLaunch.app_uid),
                      .device_id = fixedRow(db, "deviceID", firstLaunch.device_id),
                      .plat_version = fixedRow(db, "plat_version", firstLaunch.plat_version)};
@@ -78,15 +93,30 @@ LocalDatabase::LocalDatabase(QString path_db, const Identity& firstLaunch) : pat
     });
     if (!prepared)
         throw StartupError("cannot use the database " + path_db_ + ": " + db.error());
+    recordNumbers(db);
 }
 
 bool LocalDatabase::write(const std::function<void(Connection&)>& body) const
 {
     Connection db = open();
-    if (db.transaction([&] { body(db); }))
+    if (db.transaction([&] { body(db); })) {
+        recordNumbers(db);
         return true;
+    }
     qCWarning(appLog) << "A write to the database failed:" << db.error();
     return false;
+}
+
+void LocalDatabase::recordNumbers(Connection& db) const
+{
+    // A counter that has been damaged must not take the witness back with it.
+    QJsonObject numbers;
+    for (const RecordTable& table : kNumberedTables)
+        numbers.insert(table.counter,
+                       std::max(table.nextNumber(db), recordedNumbers_.value(table.counter).toInteger()));
+    // The database holds the numbers already: this file is only a second witness, and tries again next time.
+    if (!db.failed() && numbers != recordedNumbers_ && documents_.write(numbersFile(), encode(numbers)))
+        recordedNumbers_ = numbers;
 }
 
 } // namespace kob

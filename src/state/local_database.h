@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sqlite.h"
+#include "state/documents_folder.h"
 #include "state/identity.h"
 
 namespace kob {
@@ -9,9 +10,14 @@ namespace kob {
 /// event that opened it.
 class LocalDatabase {
 public:
-    /// Creates what is missing and runs the one-time migration. `firstLaunch` is stored unless an
-    /// earlier launch stored its own. Throws StartupError, leaving the file as it was.
-    LocalDatabase(QString path_db, const Identity& firstLaunch);
+    /// Opens the database of `documents`, creates what is missing and runs the one-time migration.
+    /// `firstLaunch` is stored unless an earlier launch stored its own. Throws StartupError, leaving the file
+    /// as it was.
+    ///
+    /// The counters of local numbers are also kept in a file of their own. At the start, a counter that the
+    /// file or the stored records show to be lost or behind is moved on, so that a number that has been used
+    /// is never used again, even once its record has gone to the server.
+    LocalDatabase(const DocumentsFolder& documents, const Identity& firstLaunch);
 
     [[nodiscard]] const Identity& identity() const { return identity_; }
 
@@ -21,8 +27,14 @@ public:
     [[nodiscard]] bool write(const std::function<void(Connection&)>& body) const;
 
 private:
+    /// Writes the counters to their file if they have moved since it was last written.
+    void recordNumbers(Connection& db) const;
+
+    const DocumentsFolder& documents_;
     QString path_db_;
     Identity identity_;
+    /// What the file holds, as far as this run knows.
+    mutable QJsonObject recordedNumbers_;
 };
 
 } // namespace kob

@@ -45,18 +45,23 @@ QVariant RecordTable::text(Connection& db, const QString& number) const
 
 qint64 RecordTable::nextNumber(Connection& db) const
 {
-    const QVariant next = db.value(QString("SELECT n FROM %1 ORDER BY id").arg(counter));
-    if (next.isValid())
-        return next.toLongLong();
-    // Without its counter, the table itself tells which numbers are taken.
-    return db.value(QString("SELECT max(id) FROM %1").arg(name)).toLongLong() + 1;
+    // A counter that is lost or behind must not hand out a number that is taken.
+    const qint64 counted = db.value(QString("SELECT max(n) FROM %1").arg(counter)).toLongLong();
+    const qint64 pastStored = db.value(QString("SELECT max(id) FROM %1").arg(name)).toLongLong() + 1;
+    return std::max(counted, pastStored);
 }
 
 void RecordTable::insert(Connection& db, qint64 number, const QJsonObject& record) const
 {
     db.run(QString("INSERT INTO %1 VALUES (?, ?)").arg(name), {number, encode(record)});
+    moveCounterTo(db, number + 1);
+}
+
+void RecordTable::moveCounterTo(Connection& db, qint64 next) const
+{
     db.run(QString("INSERT OR IGNORE INTO %1 VALUES (1, 0)").arg(counter));
-    db.run(QString("UPDATE %1 SET n = ?").arg(counter), {number + 1});
+    // Only when it moves: a start on a database that it may only read writes nothing.
+    db.run(QString("UPDATE %1 SET n = ? WHERE n IS NULL OR n < ?").arg(counter), {next, next});
 }
 
 void RecordTable::rewrite(Connection& db, qint64 number, const QJsonObject& record) const

@@ -27,10 +27,13 @@ struct RecordTable {
     [[nodiscard]] std::vector<QJsonObject> all(Connection& db) const;
     /// The record's JSON text; invalid if there is no such row.
     [[nodiscard]] QVariant text(Connection& db, const QString& number) const;
+    /// Past the counter and past every stored record.
     [[nodiscard]] qint64 nextNumber(Connection& db) const;
 
     /// Stores a new record and moves the counter past it. Fails if the number is taken.
     void insert(Connection& db, qint64 number, const QJsonObject& record) const;
+    /// Makes the counter at least `next`. A counter never goes back.
+    void moveCounterTo(Connection& db, qint64 next) const;
     void rewrite(Connection& db, qint64 number, const QJsonObject& record) const;
     void remove(Connection& db, qint64 number) const;
 };

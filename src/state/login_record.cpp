@@ -22,7 +22,17 @@ FileName loginFile()
 
 LoginRecord::LoginRecord(const DocumentsFolder& documents) : documents_(documents)
 {
-    adopt(decodeObject(documents_.readProtected(loginFile()).value_or("")).value_or(QJsonObject()));
+    if (const std::optional<QByteArray> text = documents_.readProtected(loginFile())) {
+        adopt(decodeObject(*text).value_or(QJsonObject()));
+        return;
+    }
+    // The earlier version kept the login as plain text. Until it is stored again, it stays as it is.
+    const std::optional<QByteArray> plain = documents_.read(loginFile());
+    if (const std::optional<QJsonObject> record = decodeObject(plain.value_or(""))) {
+        adopt(*record);
+        if (!store(*plain))
+            qCWarning(appLog) << "The login of the earlier version stays unprotected for now";
+    }
 }
 
 QString LoginRecord::apikey() const
@@ -81,18 +91,21 @@ bool LoginRecord::owns(const QJsonObject& answer) const
     return isLoggedIn() && user.contains("Referente_id") && user["Referente_id"] == userId();
 }
 
-bool LoginRecord::logIn(const QByteArray& answer)
+LoginRecord::Taken LoginRecord::logIn(const QByteArray& answer)
 {
     const QJsonObject record = decodeObject(answer).value_or(QJsonObject());
     // The key has to go back exactly as it came. A number written out again may differ from it, and a query
     // drops blanks, so that reads and uploads would send two different keys.
     if (const QJsonValue apikey = firstOf(record[kUserBlock]).value("apikey");
         !apikey.isString() || apikey.toString().isEmpty() || apikey.toString().contains(' '))
-        return false;
+        return Taken::Unusable;
+    // A login that is not on the disk would be gone at the next start, and with it the way to the records
+    // made on the site meanwhile.
+    if (!store(answer))
+        return Taken::NotStored;
     session_.cancel();
-    store(answer);
     adopt(record);
-    return true;
+    return Taken::Yes;
 }
 
 bool LoginRecord::mergeProfile(const QJsonObject& answer)
@@ -109,7 +122,9 @@ bool LoginRecord::mergeProfile(const QJsonObject& answer)
         block.replace(0, user);
         record_.insert(kUserBlock, block);
         user_ = user;
-        store(encode(record_));
+        // The user can work on regardless: the next read brings the profile again.
+        if (!store(encode(record_)))
+            qCWarning(appLog) << "The profile could not be stored";
     }
     return true;
 }
@@ -127,11 +142,9 @@ void LoginRecord::adopt(const QJsonObject& record)
     user_ = firstOf(record[kUserBlock]);
 }
 
-void LoginRecord::store(const QByteArray& text) const
+bool LoginRecord::store(const QByteArray& text) const
 {
-    // The user can work on regardless, and at worst logs in again at the next start.
-    if (!documents_.writeProtected(loginFile(), text))
-        qCWarning(appLog) << "The login could not be stored";
+    return documents_.writeProtected(loginFile(), text);
 }
 
 } // namespace kob

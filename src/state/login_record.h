@@ -20,7 +20,8 @@ enum class Area {
 /// protected file login.json. While nobody is logged in, every value is empty.
 class LoginRecord {
 public:
-    /// Loads the stored login. A file that is missing, damaged or cannot be decrypted means logged out.
+    /// Loads the stored login. A file that is missing, damaged or cannot be decrypted means logged out. The
+    /// plain JSON file of an earlier version is taken as it stands, and is stored protected from now on.
     explicit LoginRecord(const DocumentsFolder& documents);
 
     [[nodiscard]] bool isLoggedIn() const { return !apikey().isEmpty(); }
@@ -44,9 +45,15 @@ public:
     /// Whether a server answer was made for this user.
     [[nodiscard]] bool owns(const QJsonObject& answer) const;
 
-    /// Takes a login answer and stores its exact text. False, with nothing changed, unless it holds an apikey
-    /// that is a text without blanks.
-    [[nodiscard]] bool logIn(const QByteArray& answer);
+    enum class Taken {
+        Yes,
+        /// The answer holds no apikey that is a text without blanks.
+        Unusable,
+        /// It could not be written to the disk.
+        NotStored,
+    };
+    /// Takes a login answer and stores its exact text. Anything but `Taken::Yes` changes nothing.
+    [[nodiscard]] Taken logIn(const QByteArray& answer);
     /// Copies the profile from the `autenticazione` block of a read's answer and stores the record.
     /// False, with nothing changed, if the answer has no such block or nobody is logged in.
     bool mergeProfile(const QJsonObject& answer);
@@ -55,7 +62,7 @@ public:
 
 private:
     void adopt(const QJsonObject& record);
-    void store(const QByteArray& text) const;
+    [[nodiscard]] bool store(const QByteArray& text) const;
 
     const DocumentsFolder& documents_;
     QJsonObject record_;

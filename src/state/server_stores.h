@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -20,6 +21,8 @@ struct ServerStores {
     /// By category number.
     std::map<double, FileCategory> dati_fileshare_categorie;
     QJsonObject dati_libri;
+    /// The whole of each book that has been read or loaded from its file, by `Libro_id`.
+    QHash<QString, QJsonObject> bookContents;
     QJsonObject dati_walkabout{{"records", QJsonArray()}};
     QJsonObject dati_domande_walkabout{{"tipologie", QJsonArray()}};
     QJsonObject dati_cantieri;
@@ -28,7 +31,9 @@ struct ServerStores {
     /// Empties all but the books and the inspection catalogue.
     void forgetUser()
     {
-        *this = {.dati_libri = dati_libri, .dati_domande_walkabout = dati_domande_walkabout};
+        *this = {.dati_libri = dati_libri,
+                 .bookContents = bookContents,
+                 .dati_domande_walkabout = dati_domande_walkabout};
     }
 };
 

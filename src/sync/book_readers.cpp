@@ -14,9 +14,8 @@ Query queryFor(const QString& bookId)
 
 } // namespace
 
-void BookListReader::keep(const Answer& answer)
+void BookListReader::follow(const Answer& answer)
 {
-    Reader::keep(answer);
     for (const QJsonObject& book : viewsOf(answer.data[kBooks]))
         covers_.fetch(book["Libro_foto"].toString());
 }
@@ -35,11 +34,39 @@ std::vector<Query> BookContentsReader::queries() const
     return queries;
 }
 
+void BookContentsReader::loadBook(const QString& id)
+{
+    const FileName file = bookFileName(id);
+    if (context().stores.bookContents.contains(id) || loading_.contains(id))
+        return;
+    std::optional<QByteArray> text = context().documents.read(file);
+    if (!text)
+        return;
+    loading_.insert(id);
+    context().worker.run<QJsonObject>(
+        *this,
+        [text = std::move(*text)] { return firstOf(decodeObject(text).value_or(QJsonObject())[kBooks]); },
+        [this, id](const QJsonObject& book) {
+            loading_.remove(id);
+            // A read that has come meanwhile is newer than the file was.
+            if (!context().stores.bookContents.contains(id)) {
+                context().stores.bookContents.insert(id, book);
+                context().views.groups_libri.refresh();
+            }
+        });
+}
+
 void BookContentsReader::keep(const Answer& answer)
 {
-    if (const QString id = textOf(firstOf(answer.data[kBooks]).value("Libro_id")); !id.isEmpty())
+    const QJsonObject book = firstOf(answer.data[kBooks]);
+    if (const QString id = textOf(book.value("Libro_id")); !id.isEmpty()) {
         writeCache(bookFileName(id), answer);
+        context().stores.bookContents.insert(id, book);
+    }
+}
 
+void BookContentsReader::follow(const Answer& answer)
+{
     for (const QJsonObject& book : viewsOf(answer.data[kBooks]))
         for (const QJsonObject& chapter : viewsOf(book["Capitoli"]))
             for (const QJsonObject& page : viewsOf(chapter["Pagine"]))

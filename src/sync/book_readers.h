@@ -13,13 +13,13 @@ public:
     {}
 
 private:
-    void keep(const Answer& answer) override;
+    void follow(const Answer& answer) override;
 
     PicturePrefetcher covers_;
 };
 
-/// Reads the contents of every listed book into a file each, and prefetches the pictures of their rows.
-/// Without a list of books it sends nothing.
+/// Reads the contents of every listed book into a file each, keeps them decoded in the stores, and
+/// prefetches the pictures of their rows. Without a list of books it sends nothing.
 class BookContentsReader final : public Reader {
 public:
     BookContentsReader(Context& context, const Signal<>& succeeded)
@@ -28,11 +28,17 @@ public:
 
     /// Reads this book alone, in place of the next timed read. The one after that reads them all again.
     void readBook(const QString& id);
+    /// Decodes the book's file into the stores, unless they hold the book already or there is no file.
+    /// The views of the books hear when it is there.
+    void loadBook(const QString& id);
 
 private:
     [[nodiscard]] std::vector<Query> queries() const override;
     void keep(const Answer& answer) override;
+    void follow(const Answer& answer) override;
 
+    /// The books whose files are being decoded.
+    QSet<QString> loading_;
     PicturePrefetcher pictures_;
 };
 

@@ -56,7 +56,6 @@ void FileShareReader::keep(const Answer& answer)
     if (answer.data["records"].isArray())
         updateMarks(before, now);
     Reader::keep(answer);
-    followList();
 }
 
 void FileShareReader::deleteStaleCopies(const FilesById& before, const FilesById& now) const

@@ -21,6 +21,7 @@ private:
     /// Does nothing on Android, where the host fetches the documents.
     void scaricaFileMancanti();
     void keep(const Answer& answer) override;
+    void follow(const Answer& /*answer*/) override { followList(); }
     void deleteStaleCopies(const FilesById& before, const FilesById& now) const;
     void updateMarks(const FilesById& before, const FilesById& now) const;
 

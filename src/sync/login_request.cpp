@@ -15,7 +15,15 @@ LoginResult takeAnswer(LoginRecord& login, const std::optional<QByteArray>& body
         return {ServerError};
     if (const std::optional<QString> code = answer->code())
         return code == "404" ? LoginResult{WrongCredentials} : LoginResult{OtherCode, *code};
-    return {login.logIn(answer->text) ? Success : ServerError};
+    switch (login.logIn(answer->text)) {
+    case LoginRecord::Taken::Yes:
+        return {Success};
+    case LoginRecord::Taken::NotStored:
+        return {NotStored};
+    case LoginRecord::Taken::Unusable:
+        break;
+    }
+    return {ServerError};
 }
 
 } // namespace

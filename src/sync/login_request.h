@@ -5,7 +5,7 @@
 namespace kob {
 
 struct LoginResult {
-    enum class Outcome { Success, NoNetwork, ServerError, WrongCredentials, OtherCode };
+    enum class Outcome { Success, NoNetwork, ServerError, WrongCredentials, OtherCode, NotStored };
 
     Outcome outcome;
     /// The server's `ResponseCode`, with `OtherCode`.

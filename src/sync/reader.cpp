@@ -1,8 +1,38 @@
 #include "sync/reader.h"
 
 #include "platform/log.h"
+#include "state/json.h"
 
 namespace kob {
+namespace {
+
+constexpr auto kUserBlock = "autenticazione";
+constexpr const char* kSecretKeys[] = {"apikey", "password"};
+
+/// The answer as it is kept. The server echoes the user's key in every read, and neither a cache nor a store
+/// is protected: the key stays in the login record alone. The rest of the block, which tells whose the answer
+/// is, stays too.
+Answer withoutSecrets(const Answer& answer)
+{
+    QJsonArray block = answer.data.value(kUserBlock).toArray();
+    bool secretsSeen = false;
+    for (QJsonValueRef entry : block) {
+        QJsonObject user = entry.toObject();
+        for (const char* key : kSecretKeys)
+            if (user.contains(key)) {
+                user.remove(key);
+                entry = user;
+                secretsSeen = true;
+            }
+    }
+    if (!secretsSeen)
+        return answer;
+    QJsonObject data = answer.data;
+    data.insert(kUserBlock, block);
+    return {.text = encode(data), .data = data};
+}
+
+} // namespace
 
 Reader::Reader(Context& context, const ReadRoute& route, const Signal<>& succeeded)
     : context_(context), route_(route), succeeded_(succeeded)
@@ -13,6 +43,29 @@ void Reader::adoptCache()
     const std::optional<QJsonObject> data = cached();
     if (data && (route_.audience == Audience::Everybody || context_.dati_login.owns(*data)))
         fillStore(*data);
+}
+
+void Reader::startAdoptingCache()
+{
+    if (deliveredTo_ || adopting_)
+        return;
+    std::optional<QByteArray> text = context_.documents.read(FileName::own(route_.cache));
+    if (!text)
+        return;
+    adopting_ = true;
+    const Lifetime session = context_.dati_login.session().lifetime();
+    context_.worker.run<std::optional<Answer>>(
+        *this, [text = std::move(*text)] { return Answer::from(text); },
+        [this, session](const std::optional<Answer>& answer) {
+            adopting_ = false;
+            if (!answer || !isForNow(session) || deliveredTo_ ||
+                (route_.audience == Audience::User && !context_.dati_login.owns(answer->data)))
+                return;
+            fillStore(answer->data);
+            follow(*answer);
+            (context_.views.*route_.views).refresh();
+            succeeded_();
+        });
 }
 
 std::vector<Query> Reader::queries() const
@@ -34,11 +87,13 @@ void Reader::send(const std::vector<Query>& queries)
 {
     stop();
     const Lifetime session = context_.dati_login.session().lifetime();
-    for (const Query& query : queries)
-        context_.network.post(context_.url(route_.path, query), *this, [this, session](const auto& body) {
-            if (session || route_.audience == Audience::Everybody)
-                receive(Answer::from(body), session);
+    for (const Query& query : queries) {
+        const QUrl request = context_.url(route_.path, query);
+        context_.network.post(request, *this, [this, request, session](const auto& body) {
+            if (isForNow(session))
+                decode(request, body, session);
         });
+    }
 }
 
 void Reader::writeCache(const FileName& name, const Answer& answer) const
@@ -53,7 +108,22 @@ std::optional<QJsonObject> Reader::cached() const
     return context_.documents.readObject(FileName::own(route_.cache));
 }
 
-void Reader::receive(const std::optional<Answer>& answer, const Lifetime& session)
+void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, const Lifetime& session)
+{
+    if (body)
+        if (const Answer* last = repeated(request, *body))
+            return succeed(*last);
+
+    context_.worker.run<std::optional<Answer>>(
+        *this, [body] { return Answer::from(body); },
+        [this, request, session](const std::optional<Answer>& answer) {
+            // The login may have ended while the answer was being decoded.
+            if (isForNow(session))
+                receive(request, answer, session);
+        });
+}
+
+void Reader::receive(const QUrl& request, const std::optional<Answer>& answer, const Lifetime& session)
 {
     if (!answer || answer->code()) {
         readAgainAfter(kRetryDelay);
@@ -65,10 +135,30 @@ void Reader::receive(const std::optional<Answer>& answer, const Lifetime& sessio
     // The profile comes first, so that a changed level applies to this very answer.
     if (route_.store && session && context_.dati_login.mergeProfile(answer->data))
         context_.views.refreshProfile();
-    keep(*answer);
+    const Answer kept = withoutSecrets(*answer);
+    keep(kept);
+    last_.insert(request, {.body = answer->text, .answer = kept, .session = session});
+    succeed(kept);
+}
+
+void Reader::succeed(const Answer& answer)
+{
+    follow(answer);
     (context_.views.*route_.views).refresh();
     readAgainAfter(route_.period);
     succeeded_();
+}
+
+bool Reader::isForNow(const Lifetime& session) const
+{
+    return session || route_.audience == Audience::Everybody;
+}
+
+const Answer* Reader::repeated(const QUrl& request, const QByteArray& body) const
+{
+    // A logout forgets the user's stores, so an answer that came for an earlier login repeats nothing.
+    const auto last = last_.constFind(request);
+    return last != last_.cend() && isForNow(last->session) && last->body == body ? &last->answer : nullptr;
 }
 
 void Reader::fillStore(const QJsonObject& data)

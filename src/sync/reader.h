@@ -10,6 +10,10 @@ namespace kob {
 /// A good answer replaces the store and the cache file and refreshes the views; a bad one changes nothing.
 /// Either way the reader runs again by itself, and never has more than one timer pending. A user's list
 /// is read only while that user is logged in: what arrives afterwards is dropped.
+///
+/// An answer is decoded off the app's thread, and taken in on it. One that repeats, byte for byte, the last
+/// answer taken in for the same request is not decoded again: the store, the cache and the login stay as
+/// they are, and the rest of a success follows.
 class Reader : public Owner {
 public:
     /// `succeeded` is raised at the end of each successful read.
@@ -22,6 +26,10 @@ public:
     void stop() { timer_.cancel(); }
     /// Fills the store from the cache file, unless that is another user's.
     void adoptCache();
+    /// The same, with the file decoded off the app's thread; the views hear of it once the store is filled.
+    /// Nothing is adopted if a read has come first or the login has ended meanwhile, and nothing is done
+    /// while an adoption is under way or once the store holds this login's list.
+    void startAdoptingCache();
 
     /// Whether the store holds an answer for the present login, fresh or from the cache.
     [[nodiscard]] bool hasDelivered() const { return static_cast<bool>(deliveredTo_); }
@@ -29,8 +37,10 @@ public:
 protected:
     /// The requests of one read.
     [[nodiscard]] virtual std::vector<Query> queries() const;
-    /// Takes in a good answer, before the views hear of it.
+    /// Takes in a good answer that differs from the last one, before the views hear of it.
     virtual void keep(const Answer& answer);
+    /// Follows every good answer, a new one or the last one again, before the views hear of it.
+    virtual void follow(const Answer& /*answer*/) {}
 
     void send(const std::vector<Query>& queries);
     void writeCache(const FileName& name, const Answer& answer) const;
@@ -38,7 +48,19 @@ protected:
     [[nodiscard]] Context& context() const { return context_; }
 
 private:
-    void receive(const std::optional<Answer>& answer, const Lifetime& session);
+    /// The last answer taken in for one request, as it came and as it was kept, and the login it came for.
+    struct Last {
+        QByteArray body;
+        Answer answer;
+        Lifetime session;
+    };
+
+    void decode(const QUrl& request, const std::optional<QByteArray>& body, const Lifetime& session);
+    void receive(const QUrl& request, const std::optional<Answer>& answer, const Lifetime& session);
+    /// What every good answer brings about, once it is taken in.
+    void succeed(const Answer& answer);
+    [[nodiscard]] bool isForNow(const Lifetime& session) const;
+    [[nodiscard]] const Answer* repeated(const QUrl& request, const QByteArray& body) const;
     void fillStore(const QJsonObject& data);
     void readAgainAfter(Duration delay);
 
@@ -47,6 +69,8 @@ private:
     const Signal<>& succeeded_;
     Timer timer_;
     Lifetime deliveredTo_;
+    bool adopting_ = false;
+    QHash<QUrl, Last> last_;
 };
 
 } // namespace kob

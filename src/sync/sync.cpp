@@ -16,11 +16,18 @@ void Sync::logIn(const QString& username, const QString& password, const Owner& 
     requestLogin(context_, username, password, owner, std::move(onResult));
 }
 
+void Sync::prepareSession()
+{
+    if (!context_.dati_login.isLoggedIn())
+        return;
+    for (Reader* reader : userReaders())
+        reader->startAdoptingCache();
+}
+
 void Sync::startSession()
 {
     context_.views.refreshProfile();
-    for (Reader* reader : userReaders())
-        reader->adoptCache();
+    prepareSession();
     files_.followList();
     context_.views.groups_fileshare.refresh();
 

@@ -19,7 +19,11 @@ public:
     void startBooks();
     /// See `requestLogin`. After a success the caller runs `startSession`.
     void logIn(const QString& username, const QString& password, const Owner& owner, OnLoginResult onResult);
-    /// Shows the logged-in user's cached lists at once, and starts the downloads, reads and uploads.
+    /// Decodes the logged-in user's cached lists off the app's thread, so that `startSession` finds them
+    /// ready. The views hear of each as it comes. Without a login it does nothing.
+    void prepareSession();
+    /// Shows the logged-in user's cached lists, as soon as they are decoded, and starts the downloads, reads
+    /// and uploads.
     void startSession();
     /// The logout reset: forgets the login and the user's lists and views. Files and queued records stay.
     void cancelTimersAgg();
@@ -32,6 +36,8 @@ public:
     void aggiornaDatiLibri() { bookList_.read(); }
     /// The contents of one book, or without an id those of all.
     void aggiornaDatiLibri2(const QString& libroId = {});
+    /// Puts the book's file into the stores, once; see BookContentsReader::loadBook.
+    void loadBook(const QString& libroId) { bookContents_.loadBook(libroId); }
     void aggiornaDatiWalkabout() { inspections_.read(); }
     void aggiornaDatiWalkaboutDomande() { catalogue_.read(); }
     void aggiornaDatiCantieri() { sites_.read(); }
@@ -42,7 +48,7 @@ public:
     void carica_walkabout1() { inspectionUpdates_.poll(); }
     void carica_attendance() { newMeetings_.poll(); }
 
-    /// Raised after each successful read: the moment to ask `firstLoadPending` again.
+    /// Raised after each successful read and each adopted cache: the moment to ask `firstLoadPending` again.
     Signal<> controllBack_t;
     /// Raised when a session starts and after each file-share read, once the copies of changed documents
     /// are gone: the moment for the Android host to hand `dati_fileshare` to its own DocumentFetcher.

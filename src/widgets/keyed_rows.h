@@ -1,9 +1,13 @@
 #pragma once
 
+#include "widgets/page.h"
+
 #include <QString>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -11,18 +15,39 @@ namespace kob {
 
 /// The rows or cards of a list, kept across rebuilds by the key of their record. Iterating gives pointers
 /// to them, in the order of the records.
+///
+/// Given its page, the list makes its rows only as they come near the screen: at first those that reach
+/// a screen's height below its bottom, and then more as the page is scrolled towards them. A record has no
+/// row until then, and the page ends after the last row made. A rebuild keeps at least as many rows as
+/// there were, so the page keeps its place. Since rows are then made after `show` has returned, its
+/// `make` and `update` capture what they need by value.
 template <class Row>
 class KeyedRows {
 public:
+    /// Makes every row at once.
+    KeyedRows() = default;
+    explicit KeyedRows(Page& page) : page_(&page)
+    {
+        page.laidOut.connect(owner_, [this] { makeRowsInReach(); });
+    }
+
     /// Leaves one row for each record: the one that had its key before, or else `make(record)`, which
     /// adds a new row to the page and returns it. Either is then handed to `update(row, record)`.
     /// The rows that are left over are removed.
     template <class Records, class KeyOf, class Make, class Update>
     void show(const Records& records, KeyOf keyOf, Make make, Update update)
     {
+        using Record = std::ranges::range_value_t<Records>;
+        const std::size_t madeAtOnce = page_ ? std::max<std::size_t>(rows_.size(), 1) : std::size(records);
+
         std::multimap<QString, Row*> spare = std::exchange(byKey_, {});
         rows_.clear();
-        for (const auto& record : records) {
+        auto later = std::make_shared<std::vector<Record>>();
+        for (const Record& record : records) {
+            if (rows_.size() == madeAtOnce) {
+                later->push_back(record);
+                continue;
+            }
             const QString key = std::invoke(keyOf, record);
             const auto kept = spare.extract(key);
             Row& row = kept ? *kept.mapped() : make(record);
@@ -32,6 +57,21 @@ public:
         }
         for (const auto& [key, row] : spare)
             row->removeSelf();
+
+        makeNext_ = {};
+        frames_.cancel();
+        if (!later->empty()) {
+            // The rows that were left over are gone, so every row made from now on is a new one.
+            makeNext_ = [this, later, next = std::size_t{0}, keyOf, make, update]() mutable {
+                const Record& record = (*later)[next++];
+                Row& row = make(record);
+                update(row, record);
+                rows_.push_back(&row);
+                byKey_.emplace(std::invoke(keyOf, record), &row);
+                return next < later->size();
+            };
+            frames_ = page_->clock().everyFrame(owner_, [this] { makeRowsInReach(); });
+        }
     }
 
     [[nodiscard]] auto begin() const { return rows_.begin(); }
@@ -40,8 +80,48 @@ public:
     [[nodiscard]] bool empty() const { return rows_.empty(); }
 
 private:
+    /// Until the page's end lies a screen's height below the screen, makes about as many rows as would
+    /// reach that far if they were as high as those before, and lays the page out again.
+    void makeRowsInReach()
+    {
+        if (making_)
+            return;
+        making_ = true;
+        for (double gap = shortfall(); makeNext_ && gap > 0; gap = shortfall()) {
+            for (std::size_t row = rowsToCover(gap); row > 0 && makeNext_; --row)
+                if (!makeNext_())
+                    makeNext_ = {};
+            page_->aggiorna();
+        }
+        if (!makeNext_)
+            frames_.cancel();
+        making_ = false;
+    }
+
+    [[nodiscard]] double shortfall() const
+    {
+        return 2 * page_->stage().size().height() - page_->screenFrame().bottom();
+    }
+
+    [[nodiscard]] std::size_t rowsToCover(double gap) const
+    {
+        constexpr std::size_t kWithoutMeasure = 8;
+        double height = 0;
+        for (const Row* row : rows_)
+            height += row->isShown() ? row->height() : 0;
+        return height > 0
+                   ? static_cast<std::size_t>(std::ceil(gap * static_cast<double>(rows_.size()) / height))
+                   : kWithoutMeasure;
+    }
+
+    Page* page_ = nullptr;
     std::vector<Row*> rows_;
     std::multimap<QString, Row*> byKey_;
+    /// Makes the row of the next record that has none, and tells whether another is left.
+    std::function<bool()> makeNext_;
+    bool making_ = false;
+    Timer frames_;
+    Tag owner_;
 };
 
 } // namespace kob

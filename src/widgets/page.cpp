@@ -36,6 +36,7 @@ void Page::aggiorna()
     if (intest)
         intest->toFront();
     findRest();
+    laidOut();
 }
 
 void Page::keepAboveKeyboard(DisplayObject& input)

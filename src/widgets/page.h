@@ -48,6 +48,8 @@ public:
 
     /// True once the page has slid to the front; false as soon as it starts to leave it.
     Signal<bool> frontChanged;
+    /// After each layout, when the page has its new size.
+    Signal<> laidOut;
 
     [[nodiscard]] Scene& scene() const { return gg; }
 

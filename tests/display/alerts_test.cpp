@@ -10,7 +10,7 @@ protected:
     /// Taps the left or the right half of the alert's bottom row, which it finds by its white.
     void tapButtonAt(int x)
     {
-        const QImage screen = user->stage().screenshot();
+        const QImage screen = user->screenshot();
         int y = screen.height() - 1;
         while (y > 0 && screen.pixelColor(x, y) != Qt::white)
             --y;

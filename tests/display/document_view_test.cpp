@@ -90,11 +90,11 @@ TEST_F(DocumentViewTest, BadFilesLeaveItEmptyAndPassAsNoPhoto)
         {"damaged.jpg", undecodableJpeg()},
         {"enormous.png", pictureOf("bmp").replace(18, 8, QByteArray::fromHex("0070000000700000"))},
     };
-    const QImage empty = user->stage().screenshot();
+    const QImage empty = user->screenshot();
     for (const auto& [name, bytes] : files) {
         const QString path = write(name, bytes);
         show<DocumentView>(path);
-        EXPECT_TRUE(user->stage().screenshot() == empty) << qPrintable(name);
+        EXPECT_TRUE(user->screenshot() == empty) << qPrintable(name);
         EXPECT_FALSE(pictureAsJpeg(path)) << qPrintable(name);
     }
 }

@@ -25,7 +25,7 @@ protected:
     /// The colour on the screen, rounded to the nearest corner of the colour cube.
     [[nodiscard]] QColor colorAt(QPoint point)
     {
-        const QColor seen = user->stage().screenshot().pixelColor(point);
+        const QColor seen = user->screenshot().pixelColor(point);
         return QColor::fromRgbF(std::round(seen.redF()), std::round(seen.greenF()), std::round(seen.blueF()));
     }
 

@@ -40,7 +40,8 @@ protected:
     [[nodiscard]] QString colorAt(int x, int y) { return stage.screenshot().pixelColor(x, y).name(); }
 
     SteppedClock clock;
-    Stage stage{*Device::named("iphone"), clock};
+    Worker worker{1};
+    Stage stage{*Device::named("iphone"), clock, worker};
     Group& root = stage.root();
 };
 

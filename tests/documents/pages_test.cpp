@@ -41,11 +41,13 @@ protected:
     }
 
     /// Stores a book of one page with these rows.
+    /// As a read of the book does.
     void setRows(const QByteArray& rows)
     {
-        ASSERT_TRUE(context().documents.write(
-            bookFileName("1"),
-            R"({"libri": [{"Capitoli": [{"Capitolo_id": "c", "Pagine": [{"Righe": [)" + rows + "]}]}]}]}"));
+        const QByteArray book =
+            R"({"Capitoli": [{"Capitolo_id": "c", "Pagine": [{"Righe": [)" + rows + "]}]}]}";
+        ASSERT_TRUE(context().documents.write(bookFileName("1"), R"({"libri": [)" + book + "]}"));
+        context().stores.bookContents.insert("1", json(book));
         context().views.groups_libri.refresh();
     }
 

@@ -116,12 +116,12 @@ protected:
     }
 
 private:
-    [[nodiscard]] QImage rehearsed() { return blurred(user->stage().screenshot(), window_.size()); }
+    [[nodiscard]] QImage rehearsed() { return blurred(user->screenshot(), window_.size()); }
 
     /// Waits until the window has made the change that the rehearsal has made, and stands still.
     void follow(const QString& step, const std::function<void()>& repeat = {})
     {
-        settle(context().network);
+        settle(context());
         user->wait(1500ms);
         const QImage before = std::exchange(expected_, rehearsed());
 

@@ -54,7 +54,7 @@ protected:
     /// Whether everything under the top bar is of one colour.
     [[nodiscard]] bool pageIsBlank()
     {
-        const QImage screen = user->stage().screenshot();
+        const QImage screen = user->screenshot();
         const int barBottom = qRound(scene().barHeight() * user->stage().pixelsPerPoint());
         const QImage page = screen.copy(screen.rect().adjusted(0, barBottom + 1, 0, 0));
         QImage blank = page;
@@ -88,7 +88,7 @@ TEST_F(DocumentsJourney, ANewFileShowsItsBadgeDotAndProgressOpensAndLosesItsMark
     EXPECT_EQ(topPageTitle(), "Safety Alerts");
 
     server.heal();
-    settle(context().network);
+    settle(context());
     user->wait(300ms);
     EXPECT_EQ(count(kDownloaded), 2);
     tap("Heat");

@@ -99,7 +99,7 @@ protected:
     /// As it is drawn near the top-right corner of a picture.
     QColor colorOf(const QString& picture)
     {
-        const QImage screen = user->stage().screenshot();
+        const QImage screen = user->screenshot();
         const QPointF at = frameOf(picture).topRight() + QPointF(-3, 3);
         return screen.pixelColor((at * screen.width() / user->stage().size().width()).toPoint());
     }

@@ -17,11 +17,12 @@ class Database : public testing::Test {
 protected:
     LocalDatabase launch(const Identity& identity = {"1700000000", "O'Phone", "12.5"})
     {
-        return {path, identity};
+        return {documents, identity};
     }
 
     QTemporaryDir folder;
-    QString path = folder.filePath("kob_orvane.db");
+    DocumentsFolder documents{folder.path(), SecretBox::newKey()};
+    QString path = documents.path(FileName::own("kob_orvane.db"));
 };
 
 TEST_F(Database, TheFirstLaunchMakesTheTablesAndFixesTheIdentityForGood)

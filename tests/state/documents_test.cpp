@@ -13,15 +13,15 @@ using Documents = ServedContext;
 
 TEST_F(Documents, AreClosedToEverybodyButTheirOwner)
 {
-    ASSERT_TRUE(context->dati_login.logIn(kLoginAnswer));
+    ASSERT_EQ(context->dati_login.logIn(kLoginAnswer), LoginRecord::Taken::Yes);
     store("cantieri.json", "{}");
     context->downloader.fetch(owner, {"/site.css", FileName::outside("site.css")});
     settle();
 
     constexpr auto kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                              QFile::WriteOther | QFile::ExeOther;
-    for (const char* name : {"key", "documents", "documents/kob_orvane.db", "documents/login.json",
-                             "documents/cantieri.json", "documents/site.css"}) {
+    for (const char* name : {"", "lock", "key", "documents", "documents/kob_orvane.db",
+                             "documents/login.json", "documents/cantieri.json", "documents/site.css"}) {
         const QFileInfo file(folder.filePath("app/") + name);
         EXPECT_TRUE(file.exists() && !(file.permissions() & kOthers)) << name;
     }
@@ -50,7 +50,7 @@ TEST_F(Documents, AreUsedByOneAppAtATime)
 
 TEST_F(Documents, TheLoginIsEncryptedAndReadsBackAsItWasReceived)
 {
-    ASSERT_TRUE(context->dati_login.logIn(kLoginAnswer));
+    ASSERT_EQ(context->dati_login.logIn(kLoginAnswer), LoginRecord::Taken::Yes);
     EXPECT_FALSE(stored("login.json").value().contains("top-secret"));
 
     openContext();
@@ -61,10 +61,10 @@ TEST_F(Documents, TheLoginIsEncryptedAndReadsBackAsItWasReceived)
 
 TEST_F(Documents, ALoginThatCannotBeDecryptedMeansLoggedOut)
 {
-    ASSERT_TRUE(context->dati_login.logIn(kLoginAnswer));
+    ASSERT_EQ(context->dati_login.logIn(kLoginAnswer), LoginRecord::Taken::Yes);
     const QByteArray sealed = stored("login.json").value();
 
-    for (const QByteArray& damaged : {sealed.chopped(1), sealed.left(3), kLoginAnswer}) {
+    for (const QByteArray& damaged : {sealed.chopped(1), sealed.left(3), kLoginAnswer.chopped(2)}) {
         store("login.json", damaged);
         openContext();
         EXPECT_FALSE(context->dati_login.isLoggedIn());

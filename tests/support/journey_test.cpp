@@ -13,7 +13,8 @@ void JourneyTest::start(const QString& device)
 void JourneyTest::startAs(const server::Login& login, const QString& device)
 {
     switchOn(device);
-    ASSERT_TRUE(context().dati_login.logIn(encode(server.loginAnswer(login.username))));
+    ASSERT_EQ(context().dati_login.logIn(encode(server.loginAnswer(login.username))),
+              LoginRecord::Taken::Yes);
     launch();
 }
 

@@ -23,11 +23,12 @@ protected:
         context.emplace(Settings{.link = server.url().toString(),
                                  .extraCertificate = server.certificatePath(),
                                  .dataFolder = folder.filePath("app"),
-                                 .device = *Device::named(device)},
+                                 .device = *Device::named(device),
+                                 .largestAnswer = largestAnswer},
                         clock);
     }
 
-    void settle() { test::settle(context->network); }
+    void settle() { test::settle(*context); }
 
     /// Lets time pass, on a network so fast that each transfer ends within the frame in which it began.
     void pass(Duration time)
@@ -35,8 +36,17 @@ protected:
         settle();
         for (const Duration end = clock.now() + time; clock.now() < end;) {
             clock.step();
-            if (!context->network.underWay().empty())
+            if (!context->network.underWay().empty() || context->worker.underWay() > 0)
                 settle();
+        }
+    }
+
+    /// Lets time pass a second at a time, on a network so slow that each second has a little real time.
+    void passSlowly(Duration time)
+    {
+        for (const Duration end = clock.now() + time; clock.now() < end;) {
+            clock.advance(1s);
+            linger(20ms);
         }
     }
 
@@ -58,6 +68,8 @@ protected:
         ASSERT_TRUE(context->documents.write(FileName::own(name), bytes));
     }
 
+    /// Of the contexts opened from now on.
+    qint64 largestAnswer = Network::kDefaultLargestAnswer;
     QTemporaryDir folder;
     server::StandInServer server{folder.filePath("server")};
     SteppedClock clock;

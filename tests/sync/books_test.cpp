@@ -87,5 +87,51 @@ TEST_F(Books, APictureThatFailsIsTriedAFewTimesAndAgainAtTheNextRead)
     EXPECT_EQ(stored("cover.png"), "cover");
 }
 
+TEST_F(Books, ACoverIsAskedForByItsWholePathWhateverSignsItHolds)
+{
+    const QString path = "/p/site #3?v=100%.png";
+    server.setList(List::Books,
+                   QJsonObject{{"libri", QJsonArray{QJsonObject{{"Libro_id", "1"}, {"Libro_foto", path}}}}});
+    server.putFile(path, "cover");
+    sync->startBooks();
+    settle();
+
+    const std::vector<server::Request> asked = server.requests("/p/");
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0].target, "/p/site%20%233%3Fv=100%25.png");
+    EXPECT_EQ(asked[0].path, path);
+    EXPECT_EQ(context->documents.read(cachedPictureName(path)), "cover");
+}
+
+using BookLoadingOffThread = SyncFixture;
+
+TEST_F(BookLoadingOffThread, DecodesTheFileOnceAndTellsTheViews)
+{
+    CountingView page;
+    context->views.groups_libri.add(page);
+    store("libro_1.json", R"({"libri": [{"Libro_id": "1", "Libro_titolo": "Site safety"}]})");
+
+    sync->loadBook("2");
+    EXPECT_EQ(context->worker.underWay(), 0U);
+    {
+        HeldWorker held(context->worker);
+        sync->loadBook("1");
+        sync->loadBook("1");
+        EXPECT_EQ(context->worker.underWay(), Context::kWorkerThreads + 1U);
+        EXPECT_FALSE(context->stores.bookContents.contains("1"));
+    }
+    settle();
+    EXPECT_EQ(context->stores.bookContents.value("1"),
+              json(R"({"Libro_id": "1", "Libro_titolo": "Site safety"})"));
+    EXPECT_EQ(page.refreshes, 1);
+
+    // Once kept, the book is what the reads bring, not what the file holds.
+    store("libro_1.json", "{}");
+    sync->loadBook("1");
+    settle();
+    EXPECT_EQ(context->stores.bookContents.value("1").value("Libro_titolo"), "Site safety");
+    EXPECT_EQ(page.refreshes, 1);
+}
+
 } // namespace
 } // namespace kob::test

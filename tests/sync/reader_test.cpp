@@ -111,6 +111,48 @@ TEST_P(EachReader, KeepsItsListThroughEveryFailureAndTriesAgainAfterTenSeconds)
     server.start();
     expectNextReadAfter(10s);
     EXPECT_EQ(page.refreshes, 2);
+    EXPECT_EQ(shown(), good);
+}
+
+TEST_P(EachReader, GoesOutOnceAnAttemptWhenTheConnectionDropsAfterTheRequest)
+{
+    server.fail(reader.path, Fault::dropAfterRequest());
+    read();
+    EXPECT_EQ(requestsTo(reader.path), 1);
+    pass(10s);
+    EXPECT_EQ(requestsTo(reader.path), 2);
+    EXPECT_EQ(page.refreshes, 0);
+}
+
+TEST_P(EachReader, GivesUpOnATrickleWhenItsTimeIsUpAndTriesAgainTenSecondsLater)
+{
+    server.fail(reader.path, trickle());
+    reader.read(*sync);
+    const Duration allowed = Network::timeAllowed(kTrickled);
+    passSlowly(allowed - 1s);
+    EXPECT_EQ(context->network.underWay().size(), 1U);
+    passSlowly(10s);
+    EXPECT_EQ(requestsTo(reader.path), 1);
+    passSlowly(3s);
+    // The second attempt has begun; how soon the server has it is up to real time.
+    waitUntil([&] { return requestsTo(reader.path) == 2; });
+    EXPECT_EQ(page.refreshes, 0);
+}
+
+TEST_P(EachReader, NeitherKeepsNorShowsAnAnswerLargerThanTheLargestAndTriesAgain)
+{
+    read();
+    const auto goodText = stored(reader.cache);
+    const QJsonObject good = shown();
+
+    for (const bool declared : {true, false}) {
+        server.fail(reader.path, Fault::oversized(Network::kDefaultLargestAnswer + 1, declared));
+        read();
+        EXPECT_EQ(stored(reader.cache), goodText);
+        EXPECT_EQ(shown(), good);
+        EXPECT_EQ(page.refreshes, 1);
+        expectNextReadAfter(10s);
+    }
 }
 
 TEST_P(EachReader, LogsOutOnceWhenTheLoginIsRefused)
@@ -207,6 +249,64 @@ TEST_F(Reads, RefusedBeforeThereIsASceneAreOnlyRepeated)
 
     EXPECT_TRUE(context->dati_login.isLoggedIn());
     EXPECT_EQ(requestsTo(kReadSites), 2);
+}
+
+class ReadDecodingOffThread : public SyncFixture {
+protected:
+    ReadDecodingOffThread()
+    {
+        logIn();
+        context->views.groups_walkabout.add(page);
+    }
+
+    CountingView page;
+};
+
+TEST_F(ReadDecodingOffThread, AnAnswerDecodedAfterALogoutTouchesNothing)
+{
+    HeldWorker held(context->worker);
+    sync->aggiornaDatiWalkabout();
+    waitUntil([&] { return context->network.underWay().empty(); });
+    EXPECT_EQ(context->worker.underWay(), Context::kWorkerThreads + 1U);
+
+    sync->cancelTimersAgg();
+    held.release();
+    pass(80s);
+    EXPECT_FALSE(holds("walkabout.json"));
+    EXPECT_EQ(context->stores.dati_walkabout, ServerStores().dati_walkabout);
+    EXPECT_EQ(page.refreshes, 0);
+    EXPECT_EQ(requestsTo(kReadInspections), 1);
+}
+
+TEST_F(ReadDecodingOffThread, AnAnswerThatRepeatsTheLastIsTakenWithoutDecodingAndAChangedOneWaitsForIt)
+{
+    sync->aggiornaDatiWalkabout();
+    settle();
+    const QJsonObject first = context->stores.dati_walkabout;
+    ASSERT_FALSE(viewsOf(first["records"]).empty());
+
+    HeldWorker held(context->worker);
+    sync->aggiornaDatiWalkabout();
+    waitUntil([&] { return page.refreshes == 2; });
+    EXPECT_EQ(context->stores.dati_walkabout, first);
+
+    const QByteArray changed = R"({"records": []})";
+    server.fail(kReadInspections, Fault::body(changed));
+    sync->aggiornaDatiWalkabout();
+    waitUntil([&] { return context->network.underWay().empty(); });
+    EXPECT_EQ(page.refreshes, 2);
+    held.release();
+    settle();
+    EXPECT_EQ(page.refreshes, 3);
+    EXPECT_EQ(context->stores.dati_walkabout, json(changed));
+    EXPECT_EQ(stored("walkabout.json"), changed);
+
+    // After a logout the same answer is news again: the store was emptied.
+    sync->cancelTimersAgg();
+    logIn();
+    sync->aggiornaDatiWalkabout();
+    settle();
+    EXPECT_EQ(context->stores.dati_walkabout, json(changed));
 }
 
 } // namespace

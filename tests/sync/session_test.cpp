@@ -50,11 +50,31 @@ TEST_F(Login, TellsItsFailuresApartAndStoresNothing)
         server.fail(kLogin, fault);
         EXPECT_EQ(ask(kManager.username, kManager.password), result) << fault.response.body.toStdString();
     }
+    for (const Fault& lost : {Fault::dropAfterRequest(), Fault::oversized(Network::kDefaultLargestAnswer + 1),
+                              Fault::oversized(Network::kDefaultLargestAnswer + 1, false)}) {
+        server.clearRequests();
+        server.fail(kLogin, lost);
+        EXPECT_EQ(ask(kManager.username, kManager.password), LoginResult{NoNetwork});
+        EXPECT_EQ(requestsTo(kLogin), 1);
+    }
     server.stop();
     EXPECT_EQ(ask(kManager.username, kManager.password), LoginResult{NoNetwork});
 
     EXPECT_FALSE(context->dati_login.isLoggedIn());
     EXPECT_FALSE(holds("login.json"));
+}
+
+TEST_F(Login, ThatTricklesEndsAsNoNetworkWhenItsTimeIsUp)
+{
+    server.fail(kLogin, trickle());
+    std::optional<LoginResult> result;
+    sync->logIn(kManager.username, kManager.password, owner,
+                [&](const LoginResult& outcome) { result = outcome; });
+    passSlowly(Network::timeAllowed(kTrickled) - 1s);
+    EXPECT_FALSE(result);
+    passSlowly(2s);
+    EXPECT_EQ(result, LoginResult{NoNetwork});
+    EXPECT_EQ(requestsTo(kLogin), 1);
 }
 
 using Session = SyncFixture;
@@ -65,7 +85,10 @@ TEST_F(Session, StartsOfflineFromTheCachesOfItsOwnUserOnly)
     const ServerStores online = context->stores;
     server.stop();
 
+    // As during the intro, which leaves time to decode them.
     restart();
+    sync->prepareSession();
+    settle();
     CountingView fileCard;
     context->views.groups_fileshare.add(fileCard);
     sync->startSession();
@@ -109,7 +132,28 @@ TEST_F(Session, FirstLoadEndsWithTheLastOfTheFourListsEvenIfTheyAreEmpty)
     server.stop();
     restart();
     sync->startSession();
+    settle();
     EXPECT_FALSE(sync->firstLoadPending());
+}
+
+using CacheAdoptionOffThread = SyncFixture;
+
+TEST_F(CacheAdoptionOffThread, IsDroppedWhenTheLoginEndsMeanwhile)
+{
+    startSession(kManager);
+    restart();
+    logIn(kManager);
+    {
+        HeldWorker held(context->worker);
+        sync->prepareSession();
+        EXPECT_EQ(context->worker.underWay(), Context::kWorkerThreads + 5U);
+        sync->cancelTimersAgg();
+    }
+    settle();
+    EXPECT_EQ(context->stores.dati_fileshare, QJsonObject());
+    EXPECT_EQ(context->stores.dati_walkabout, ServerStores().dati_walkabout);
+    EXPECT_EQ(context->stores.dati_cantieri, QJsonObject());
+    EXPECT_EQ(context->stores.dati_attendance, ServerStores().dati_attendance);
 }
 
 TEST_F(Session, EndsWithARevokedLoginWhileTheBooksGoOn)

@@ -20,9 +20,9 @@ protected:
     /// What the box shows once it has been drawn and its downloads have ended.
     QString shownBy(const ImageBox& box)
     {
-        std::ignore = user->stage().screenshot();
-        settle(context().network);
-        std::ignore = user->stage().screenshot();
+        std::ignore = user->screenshot();
+        settle(context());
+        std::ignore = user->screenshot();
         return getFileFromUrl(box.picture().name);
     }
     [[nodiscard]] std::size_t requests() const { return server.requests("/p/").size(); }
@@ -34,7 +34,7 @@ TEST_F(ServerPicture, IsDownloadedOnceAndThenComesFromItsCacheAtOnce)
     const ImageBox& box = boxFor("/p/a.png", "free_area_back.png");
     EXPECT_EQ(box.picture().name, "free_area_back.png");
     EXPECT_EQ(shownBy(box), "a.png");
-    EXPECT_EQ(colorsAt(user->stage().screenshot(), {{20, 20}, {60, 20}, {100, 20}}), "rgb");
+    EXPECT_EQ(colorsAt(user->screenshot(), {{20, 20}, {60, 20}, {100, 20}}), "rgb");
 
     boxFor("/p/a.png");
     EXPECT_EQ(count("a.png"), 2);
@@ -87,7 +87,7 @@ TEST_F(ServerPicture, OneThatHasLongBeenOutOfSightGivesUpItsPixelsAndIsReadAgain
     }
     const auto colorsOf = [this](ImageBox& box) {
         box.setTop(0).toFront();
-        return colorsAt(user->stage().screenshot(), {{150, 150}, {350, 150}});
+        return colorsAt(user->screenshot(), {{150, 150}, {350, 150}});
     };
 
     QImage blue(120, 40, QImage::Format_RGB32);

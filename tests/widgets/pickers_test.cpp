@@ -20,7 +20,7 @@ protected:
     [[nodiscard]] bool isMarked(const QString& day)
     {
         const QPointF besideNumber = frameOf(day).center() + QPointF(15, 0);
-        return user->stage().screenshot().pixelColor(besideNumber.toPoint()) != Qt::white;
+        return user->screenshot().pixelColor(besideNumber.toPoint()) != Qt::white;
     }
 
     QString chosen;

@@ -51,7 +51,9 @@ void Driver::prepareProcess(double pixelsPerPoint)
 }
 
 Driver::Driver(const Settings& settings)
-    : clock_(settings.device.frameRate()), context_(settings, clock_), stage_(settings.device, clock_)
+    : clock_(settings.device.frameRate()),
+      context_(settings, clock_),
+      stage_(settings.device, clock_, context_.worker)
 {
     context_.host.hostMessage.connect(*this,
                                       [this](const HostMessage& sent) { system_.outbound.push_back(sent); });
@@ -118,6 +120,14 @@ void Driver::awaitWork()
         processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+QImage Driver::screenshot()
+{
+    // The changes of the last event reach the screen, and start the decoding of what came into view.
+    processEvents();
+    awaitWork();
+    return stage_.screenshot();
+}
+
 void Driver::tap(QPointF at)
 {
     press(at);
@@ -128,6 +138,11 @@ void Driver::tap(const QString& name, int ordinal)
 {
     for (int scrolls = 0; scrolls < kMostScrolls; ++scrolls) {
         comeToRest();
+        // A long list makes its rows only as they come near the screen, as a person scrolls towards them.
+        if (!has(name, ordinal) && canScrollDown()) {
+            scrollBy(-stage_.size().height() / 2);
+            continue;
+        }
         ScreenItem item = find(name, ordinal);
         for (int next = ordinal + 1; isTurnedAway(item); ++next)
             item = find(name, next);
@@ -218,6 +233,17 @@ void Driver::rotate()
     pressKey(Qt::Key_R, Qt::ControlModifier);
 }
 
+bool Driver::has(const QString& name, int ordinal) const
+{
+    return std::ranges::count(screen(), name, &ScreenItem::name) >= ordinal;
+}
+
+bool Driver::canScrollDown() const
+{
+    const MenuScene* menu = scene();
+    return menu && menu->attivita().slider().page().bottom() > stage_.size().height() + 1;
+}
+
 ScreenItem Driver::find(const QString& name, int ordinal) const
 {
     int found = 0;
@@ -230,7 +256,7 @@ ScreenItem Driver::find(const QString& name, int ordinal) const
 
 void Driver::shot(const QString& path)
 {
-    if (!stage_.screenshot().save(path, "PNG"))
+    if (!screenshot().save(path, "PNG"))
         throw DriveError("cannot write " + path);
 }
 

@@ -67,6 +67,11 @@ public:
 
     [[nodiscard]] std::vector<ScreenItem> screen() const { return screenItems(stage_); }
     [[nodiscard]] ScreenItem find(const QString& name, int ordinal = 1) const;
+    /// What the screen shows once the pictures that it is decoding are ready.
+    [[nodiscard]] QImage screenshot();
+    [[nodiscard]] bool has(const QString& name, int ordinal) const;
+    /// Whether the page in front goes on below the screen.
+    [[nodiscard]] bool canScrollDown() const;
     void shot(const QString& path);
 
 private:

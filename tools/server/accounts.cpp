@@ -41,13 +41,12 @@ void setUserValue(Store& store, const QString& username, const QString& key, con
 
 QJsonArray profileBlock(QJsonObject user)
 {
-    user.remove("apikey");
     return withoutLogin(std::move(user));
 }
 
 QJsonObject loginAnswerFor(QJsonObject user)
 {
-    return {{"autenticazione", withoutLogin(std::move(user))}};
+    return {{"autenticazione", profileBlock(std::move(user))}};
 }
 
 } // namespace kob::server

@@ -12,7 +12,7 @@ namespace kob::server {
 /// Sets one key of a user's entry; an undefined value removes it. Throws for an unknown user.
 void setUserValue(Store& store, const QString& username, const QString& key, const QJsonValue& value);
 
-/// The `autenticazione` block of a read. It has no `apikey`, because the app caches reads unprotected.
+/// The `autenticazione` block of a read, `apikey` included, as the operator's server answers it.
 [[nodiscard]] QJsonArray profileBlock(QJsonObject user);
 
 /// What a successful login answers: the profile block with the `apikey`.

@@ -1,0 +1,99 @@
+#include "drive/driver.h"
+#include "support/pictures.h"
+#include "support/waiting.h"
+#include "widgets/image_box.h"
+#include "widgets/shapes.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+namespace kob::test {
+namespace {
+
+const QList<QPoint> kSquares{{20, 20}, {60, 20}, {100, 20}};
+
+/// A picture that records whether its failure ever reached it.
+class WatchedPicture final : public Image {
+public:
+    WatchedPicture(Stage& stage, const QString& path, bool& failed)
+        : Image(stage, Picture::file(path), {120, 40}), failed_(failed)
+    {}
+
+private:
+    void decodingFailed() override { failed_ = true; }
+
+    bool& failed_;
+};
+
+/// Photos of the documents folder on a screen, with no server.
+class PhotoDecodingOffThread : public testing::Test {
+protected:
+    QString store(const QString& name, const QByteArray& bytes)
+    {
+        EXPECT_TRUE(user.context().documents.write(FileName::outside(name), bytes));
+        return user.context().documents.path(FileName::outside(name));
+    }
+    [[nodiscard]] std::size_t underWay() { return user.context().worker.underWay(); }
+
+    QTemporaryDir folder;
+    Driver user{Settings{.dataFolder = folder.filePath("app")}};
+    Group& page = creaGruppo(user.stage().root());
+};
+
+TEST_F(PhotoDecodingOffThread, APhotoAppearsOnceDecodedAndOneThatCannotBeLeavesThePlaceholder)
+{
+    const QString good = store("good.jpg", threeSquares("JPEG"));
+    store("damaged.png", threeSquares("PNG").chopped(40));
+    ImageBox& first = createRectImageBase(page, user.context(), {120, 40});
+    ImageBox& second = createRectImageBase(page, user.context(), {120, 40});
+    second.setTop(50);
+    first.showFile(FileName::outside("good.jpg"));
+    second.showFile(FileName::outside("damaged.png"));
+
+    // The app's thread only hands the work over, so the frame that does so shows neither photo yet.
+    EXPECT_NE(colorsAt(user.stage().screenshot(), kSquares), "rgb");
+    EXPECT_EQ(underWay(), 2U);
+
+    EXPECT_EQ(colorsAt(user.screenshot(), kSquares), "rgb");
+    EXPECT_EQ(first.picture().name, good);
+    EXPECT_EQ(second.picture().name, "icon_no_image.png");
+}
+
+TEST_F(PhotoDecodingOffThread, ADecodingWhosePageHasGoneIsDroppedWithoutTouchingIt)
+{
+    const QString damaged = store("damaged.png", threeSquares("PNG").chopped(40));
+    for (const bool pageStays : {true, false}) {
+        Group& shown = creaGruppo(page);
+        bool failed = false;
+        shown.add<WatchedPicture>(damaged, failed);
+        std::ignore = user.stage().screenshot();
+        ASSERT_EQ(underWay(), 1U);
+
+        if (!pageStays)
+            shown.removeSelf();
+        waitUntil([this] { return underWay() == 0; });
+        Driver::processEvents();
+
+        EXPECT_EQ(failed, pageStays);
+    }
+}
+
+TEST_F(PhotoDecodingOffThread, WhileAnotherPhotoIsDecodedTheBoxNeverShowsTheEarlierOne)
+{
+    QImage green(120, 40, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QBuffer greenJpeg;
+    green.save(&greenJpeg, "JPEG");
+    store("a.jpg", threeSquares("JPEG"));
+    store("b.jpg", greenJpeg.data());
+    ImageBox& box = createRectImageBase(page, user.context(), {120, 40});
+
+    box.showFile(FileName::outside("a.jpg"));
+    EXPECT_EQ(colorsAt(user.screenshot(), kSquares), "rgb");
+    box.showFile(FileName::outside("b.jpg"));
+    EXPECT_NE(colorsAt(user.stage().screenshot(), kSquares), "rgb");
+    EXPECT_EQ(colorsAt(user.screenshot(), kSquares), "ggg");
+}
+
+} // namespace
+} // namespace kob::test
