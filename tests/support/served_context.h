@@ -3,8 +3,8 @@
 #include "platform/stepped_clock.h"
 #include "server/stand_in_server.h"
 #include "state/context.h"
+#include "support/context_waiting.h"
 #include "support/values.h"
-#include "support/waiting.h"
 
 #include <QTemporaryDir>
 
