@@ -156,7 +156,7 @@ Results measureSearch(benchmark::State& state, Rig& rig)
         phone.open(name);
     const double wholeHeight = phone.page().height();
     phone.open("icon_lente_white1.png");
-    const Book book = readBook(phone.context().documents, kLargeBookId);
+    const Book book = readBook(phone.context().stores, kLargeBookId);
     const PageTexts inMemory(book);
 
     const QString phrase = kSearchedPhrase;
