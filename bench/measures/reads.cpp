@@ -112,13 +112,16 @@ Results measureReadDuringFling(benchmark::State& state, Rig& rig)
             renameFirstInspection(rig.server(), place);
         phone.record();
         phone.inNextFrame([&] { phone.sync().aggiornaDatiWalkabout(); });
-        phone.fling(towards);
+        // The user flings on until the answer is in and decoded, so that it lands among a fling's frames.
+        do {
+            phone.fling(towards);
+            towards = towards == Phone::Towards::End ? Phone::Towards::Start : Phone::Towards::End;
+        } while (phone.isBusy());
         phone.settle();
         const Samples flung = phone.recorded();
         keep(frames, flung);
         noteRound(state, longest, std::ranges::max(flung));
         require(!changed || cacheHolds(phone, kInspectionsRoute.cache, place), "the new answer is kept");
-        towards = towards == Phone::Towards::End ? Phone::Towards::Start : Phone::Towards::End;
     }
     return {.frames = {{"a read of 2,000 inspections landing during a fling", frames}}};
 }
