@@ -340,9 +340,12 @@ void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner
     reply.setReadBufferSize(kReadBufferSize);
     auto body = std::make_shared<QByteArray>();
     const auto take = [this, &reply, body] {
-        const qint64 announced = expectedSize(reply);
-        if (announced > largestAnswer_ || body->size() + reply.bytesAvailable() > largestAnswer_)
+        const qint64 size = body->size() + reply.bytesAvailable();
+        if (expectedSize(reply) > largestAnswer_ || size > largestAnswer_)
             return false;
+        // Grown as a QByteArray grows, but never beyond the largest answer.
+        if (size > body->capacity())
+            body->reserve(std::min(std::max(size, 2 * body->size()), largestAnswer_));
         body->append(reply.readAll());
         return true;
     };

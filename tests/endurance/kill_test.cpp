@@ -41,7 +41,7 @@ const QString kJournal = kDatabase + "-journal";
 
 constexpr int kIntroMs = 7500;
 
-// A trickle of a byte every 50 ms, which would take an hour and a half to bring a whole answer.
+// A trickle of a byte every 50 ms, which would take well over an hour to bring a whole answer.
 const Fault kFaults[] = {Fault::cutShort(), Fault::loseAnswer(), Fault::dropAfterRequest(),
                          Fault::trickle(50ms, 100'000), Fault::cutWithoutLength()};
 constexpr int kQueuePollMs = 5500;

@@ -34,7 +34,7 @@ protected:
             // One route only, since each stalled transfer costs real time.
             server.fail("/API/v1.4/inspection/read.php", Fault::stallHalfway());
         else if (roll <= 57)
-            // A byte every 50 ms, which would take an hour and a half to bring the whole answer.
+            // A byte every 50 ms, which would take well over an hour to bring the whole answer.
             server.fail("/API/v1.4/meeting/read.php", Fault::trickle(50ms, 100'000));
     }
 

@@ -5,7 +5,12 @@
 
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
+#include <malloc.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// Of the sanitizer's runtime, whose header does not come with GCC.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace kob::test {
 namespace {
@@ -14,13 +19,14 @@ using server::Fault;
 
 constexpr auto kBookList = "/API/v1.4/libri/read.php";
 
-/// The most memory that the process has held so far, in bytes.
-qint64 peakMemory()
+/// The bytes that the process has allocated and not yet freed.
+qint64 heldMemory()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    constexpr qint64 kKilobyte = 1024;
-    return usage.ru_maxrss * kKilobyte;
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<qint64>(mallinfo2().uordblks);
+#endif
 }
 
 class Http : public testing::Test {
@@ -198,13 +204,17 @@ TEST_F(Http, AnAnswerLargerThanTheLargestFailsAndIsNeverHeldWhole)
         EXPECT_EQ(answer, "transport error");
     }
 
-    const qint64 before = peakMemory();
-    constexpr qint64 kHuge = qint64{1} << 30;
-    server.fail(kBookList, Fault::oversized(kHuge, false));
+    // Of a gigabyte, no more than a few times the largest answer is ever held.
+    const qint64 before = heldMemory();
+    qint64 most = before;
+    server.fail(kBookList, Fault::oversized(qint64{1} << 30, false));
     startPost(bounded, url(kBookList));
-    settle(bounded);
+    waitUntil([&] {
+        most = std::max(most, heldMemory());
+        return bounded.underWay().empty();
+    });
     EXPECT_EQ(answer, "transport error");
-    EXPECT_LT(peakMemory() - before, 16 * kLargest);
+    EXPECT_LT(most - before, 3 * kLargest);
 }
 
 TEST_F(Http, ADownloadWithoutALengthOfItsOwnIsWholeWhenTheCallerSaysSo)
