@@ -1,7 +1,7 @@
-# cmake -P CheckLayers.cmake with FOLDER, BENEATH (the folders below it, ;-separated), ALL (every folder of
-# src/), SOURCES and STAMP: fails when a file of FOLDER includes a header of a folder that is not beneath it.
+# cmake -P CheckLayers.cmake with FOLDER and its PARENT folder, BENEATH (the folders below it, ;-separated), ALL
+# (the folders of src/ and of PARENT), SOURCES, ROOT and STAMP: fails when a file of FOLDER includes a header of
+# one of ALL that is not beneath it.
 cmake_minimum_required(VERSION 3.25)
-
 
 foreach(source IN LISTS SOURCES)
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
@@ -12,12 +12,12 @@ foreach(source IN LISTS SOURCES)
             cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${ROOT} OUTPUT_VARIABLE shown)
             list(JOIN BENEATH "/, " lower)
             if(lower STREQUAL "")
-                set(lower "none")
+                set(lower "${FOLDER}/ has none")
             else()
-                set(lower "${lower}/")
+                set(lower "those beneath ${FOLDER}/ are ${lower}/")
             endif()
-            message(FATAL_ERROR " ${shown} includes ${header}: a folder of src/ includes only from the layers "
-                "beneath it, and those of ${FOLDER}/ are ${lower} (docs/architecture.md)")
+            message(FATAL_ERROR " ${shown} includes ${header}: a folder of ${PARENT}/ includes only from the layers "
+                "beneath it, and ${lower} (docs/architecture.md)")
         endif()
     endforeach()
 endforeach()

@@ -33,7 +33,8 @@ function(kob_sources variable folder)
 endfunction()
 
 # The layers: a library's folder may include the headers of the libraries that it links, directly or not, and
-# of no other folder of src/. The build checks every include of the folder, headers too, before compiling it.
+# of no other folder of src/ or of its own parent. The build checks every include of the folder, headers too,
+# before compiling it.
 function(kob_check_layers folder)
     set(beneath)
     foreach(library IN LISTS ARGN)
@@ -46,10 +47,14 @@ function(kob_check_layers folder)
     set_property(GLOBAL PROPERTY KOB_BENEATH_${folder} ${beneath})
 
     file(GLOB all LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    file(GLOB app LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/*)
+    list(APPEND all ${app})
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE parent)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/layers/${folder}.checked)
     add_custom_command(OUTPUT ${stamp}
-        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} "-DBENEATH=${beneath}" "-DALL=${all}" "-DSOURCES=${files}"
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DPARENT=${parent} "-DBENEATH=${beneath}" "-DALL=${all}"
+            "-DSOURCES=${files}"
             -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
         DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
         COMMENT "Checking the includes of ${folder}/ against the layers" VERBATIM)

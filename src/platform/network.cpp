@@ -148,13 +148,13 @@ void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner
     QHttpMultiPart* body = formBody(std::move(parts));
     QNetworkReply* reply = session().manager.post(request(url), body);
     body->setParent(reply);
-    deliverBody(*reply, bytes, owner, onAnswer,
-                [this, &owner, onAnswer](const QUrl& target, bool keepsMethod) {
-                    // The parts have gone out, and cannot go again.
-                    if (keepsMethod)
-                        return onAnswer(std::nullopt);
-                    ask("GET", target, owner, onAnswer, kMostRedirects - 1);
-                });
+    OnRedirect onRedirect = [this, &owner, onAnswer](const QUrl& target, bool keepsMethod) {
+        // The parts have gone out, and cannot go again.
+        if (keepsMethod)
+            return onAnswer(std::nullopt);
+        ask("GET", target, owner, onAnswer, kMostRedirects - 1);
+    };
+    deliverBody(*reply, bytes, owner, std::move(onAnswer), std::move(onRedirect));
 }
 
 void Network::download(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
@@ -200,7 +200,8 @@ void Network::fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const O
     auto transferred = std::make_shared<qint64>(0);
     Transfer& transfer = follow(
         *reply, 0, owner,
-        [reply, target, transferred, isWhole, onOutcome](bool whole) {
+        [reply, target, transferred, isWhole = std::move(isWhole),
+         onOutcome = std::move(onOutcome)](bool whole) {
             bool found = whole && statusOf(*reply) / 100 == 2;
             if (found) {
                 const QByteArray rest = reply->readAll();
@@ -212,10 +213,10 @@ void Network::fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const O
             onOutcome(found && target->commit());
         },
         std::move(onRedirect));
-    // Not from Qt's progress signal, which skips the last bytes before a pause. Only a 2xx answer is the
-    // file.
+    // Not from Qt's progress signal, which skips the last bytes before a pause. Only a 2xx body is the file.
     QObject::connect(reply, &QIODevice::readyRead, &transfer.listener,
-                     [reply, target, transferred, progressed = Callback<qint64, qint64>(owner, onProgress)] {
+                     [reply, target = std::move(target), transferred,
+                      progressed = Callback<qint64, qint64>(owner, std::move(onProgress))] {
                          const QByteArray bytes = reply->readAll();
                          if (statusOf(*reply) / 100 != 2)
                              return;
@@ -326,9 +327,8 @@ Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, co
             if (!redirect || target.scheme() != reply.url().scheme() || target.host() != reply.url().host() ||
                 target.port() != reply.url().port())
                 return end(transfer, false);
-            const Callback<QUrl, bool> follow = redirect;
+            redirect(target, status == 307 || status == 308);
             drop(transfer);
-            follow(target, status == 307 || status == 308);
         });
     return transfer;
 }

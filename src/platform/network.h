@@ -33,7 +33,7 @@ public:
     static constexpr auto kStallTimeout = 30s;
     static constexpr auto kProbeTimeout = 5s;
     /// The slowest link that a transfer is given time for, in bytes a second: a poor mobile signal.
-    static constexpr qint64 kSlowLink = 8 * 1024;
+    static constexpr qint64 kSlowLink = qint64{8} * 1024;
     /// The time that a transfer is given beside its bytes: to connect, and for the server to do its part.
     static constexpr auto kHeadStart = 60s;
     /// The default of the largest answer to a POST that is taken, whose body is held whole.

@@ -1,38 +1,9 @@
 #include "sync/reader.h"
 
 #include "platform/log.h"
-#include "state/json.h"
+#include "sync/secret_values.h"
 
 namespace kob {
-namespace {
-
-constexpr auto kUserBlock = "autenticazione";
-constexpr const char* kSecretKeys[] = {"apikey", "password"};
-
-/// The answer as it is kept. The server echoes the user's key in every read, and neither a cache nor a store
-/// is protected: the key stays in the login record alone. The rest of the block, which tells whose the answer
-/// is, stays too.
-Answer withoutSecrets(const Answer& answer)
-{
-    QJsonArray block = answer.data.value(kUserBlock).toArray();
-    bool secretsSeen = false;
-    for (QJsonValueRef entry : block) {
-        QJsonObject user = entry.toObject();
-        for (const char* key : kSecretKeys)
-            if (user.contains(key)) {
-                user.remove(key);
-                entry = user;
-                secretsSeen = true;
-            }
-    }
-    if (!secretsSeen)
-        return answer;
-    QJsonObject data = answer.data;
-    data.insert(kUserBlock, block);
-    return {.text = encode(data), .data = data};
-}
-
-} // namespace
 
 Reader::Reader(Context& context, const ReadRoute& route, const Signal<>& succeeded)
     : context_(context), route_(route), succeeded_(succeeded)
@@ -114,16 +85,22 @@ void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, 
         if (const Answer* last = repeated(request, *body))
             return succeed(*last);
 
+    // The key goes from the answer on the worker too, since that may mean encoding it again.
     context_.worker.run<std::optional<Answer>>(
-        *this, [body] { return Answer::from(body); },
-        [this, request, session](const std::optional<Answer>& answer) {
+        *this,
+        [body] {
+            const std::optional<Answer> answer = Answer::from(body);
+            return answer ? std::optional(withoutSecrets(*answer)) : answer;
+        },
+        [this, request, body, session](const std::optional<Answer>& kept) {
             // The login may have ended while the answer was being decoded.
             if (isForNow(session))
-                receive(request, answer, session);
+                receive(request, body.value_or(QByteArray()), kept, session);
         });
 }
 
-void Reader::receive(const QUrl& request, const std::optional<Answer>& answer, const Lifetime& session)
+void Reader::receive(const QUrl& request, const QByteArray& body, const std::optional<Answer>& answer,
+                     const Lifetime& session)
 {
     if (!answer || answer->code()) {
         readAgainAfter(kRetryDelay);
@@ -135,10 +112,9 @@ void Reader::receive(const QUrl& request, const std::optional<Answer>& answer, c
     // The profile comes first, so that a changed level applies to this very answer.
     if (route_.store && session && context_.dati_login.mergeProfile(answer->data))
         context_.views.refreshProfile();
-    const Answer kept = withoutSecrets(*answer);
-    keep(kept);
-    last_.insert(request, {.body = answer->text, .answer = kept, .session = session});
-    succeed(kept);
+    keep(*answer);
+    last_.insert(request, {.body = body, .answer = *answer, .session = session});
+    succeed(*answer);
 }
 
 void Reader::succeed(const Answer& answer)

@@ -56,7 +56,9 @@ private:
     };
 
     void decode(const QUrl& request, const std::optional<QByteArray>& body, const Lifetime& session);
-    void receive(const QUrl& request, const std::optional<Answer>& answer, const Lifetime& session);
+    /// `answer` is `body` decoded, as it may be kept.
+    void receive(const QUrl& request, const QByteArray& body, const std::optional<Answer>& answer,
+                 const Lifetime& session);
     /// What every good answer brings about, once it is taken in.
     void succeed(const Answer& answer);
     [[nodiscard]] bool isForNow(const Lifetime& session) const;

@@ -100,6 +100,19 @@ TEST_F(Programs, RefuseBadOptionsInOneLineAndWriteNothing)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
+TEST_F(Programs, KobPrintsTheSettingsGivenOnceTheyAreUsableAndStartsNothing)
+{
+    QFile file(folder.filePath("kob.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("device=ipad\nlegal=© Orvane, Milan\n");
+    file.close();
+
+    const Outcome outcome = execute("kob", {"--config", "kob.ini", "--settings", "--device", "android"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.out, "server=https://127.0.0.1:1\ndata=data\ndevice=android\nlegal=© Orvane, Milan\n");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("data")));
+}
+
 TEST_F(Programs, RefuseADamagedDatabaseAndLeaveItAsItIs)
 {
     const QByteArray damaged = QByteArray("not a database ").repeated(500);

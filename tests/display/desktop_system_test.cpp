@@ -53,7 +53,7 @@ TEST_F(DesktopSystemTest, AChosenFileThatIsNoPictureIsRefused)
     write("home/notes.jpg", "Not a picture");
     openChooser();
     waitUntil([this] {
-        std::ignore = user->screenshot(); // The list makes its rows when it is drawn.
+        std::ignore = user->stage().screenshot(); // The list makes its rows when it is drawn.
         user->tap(kFirstThumbnail);
         return !alertMessage().isEmpty();
     });

@@ -32,6 +32,8 @@ public:
 
 private:
     struct Rule {
+        Rule(QString prefix, Fault chosen) : pathPrefix(std::move(prefix)), fault(std::move(chosen)) {}
+
         QString pathPrefix;
         Fault fault;
         /// The requests that it has met.
