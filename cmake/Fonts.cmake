@@ -10,16 +10,28 @@ block()
 
     if(NOT EXISTS ${KOB_FONT_DIR}/LICENSE)
         if(NOT EXISTS ${archive})
-            message(STATUS "Fetching ${package}")
+            # NOTICE, since the commands show only warnings of the set-up.
+            message(NOTICE "Fetching the font: the npm package ${package}, from the npm registry")
+            find_program(KOB_NPM npm)
+            if(NOT KOB_NPM)
+                message(FATAL_ERROR " Cannot fetch the font ${package}: npm is not installed")
+            endif()
             file(MAKE_DIRECTORY ${downloads})
-            execute_process(COMMAND npm pack --silent --ignore-scripts ${package}
-                WORKING_DIRECTORY ${downloads} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+            execute_process(COMMAND ${KOB_NPM} pack --loglevel=error --ignore-scripts ${package}
+                WORKING_DIRECTORY ${downloads} OUTPUT_QUIET RESULT_VARIABLE failed ERROR_VARIABLE errors)
+            if(failed OR NOT EXISTS ${archive})
+                # npm explains itself over many lines: the first after its code, errno and syscall says why.
+                string(REGEX REPLACE "(^|\n)npm (ERR!|error) (code|errno|syscall) [^\n]*" "" errors "${errors}")
+                string(REGEX MATCH "npm (ERR!|error) [^\n]+" reason "${errors}")
+                string(REGEX REPLACE "^npm (ERR!|error) +" "" reason "${reason}")
+                message(FATAL_ERROR " Cannot fetch the font ${package} with npm: ${reason}")
+            endif()
         endif()
 
         file(SHA256 ${archive} found)
         if(NOT found STREQUAL checksum)
             file(REMOVE ${archive})
-            message(FATAL_ERROR "${package} does not match its pinned checksum")
+            message(FATAL_ERROR " The font ${package} does not match its pinned checksum")
         endif()
 
         set(faces ${PROJECT_BINARY_DIR}/raleway/package)

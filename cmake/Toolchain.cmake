@@ -1,6 +1,7 @@
 # How everything is compiled and where it goes.
 
 option(KOB_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(KOB_THREAD_SANITIZER "Build with the thread sanitizer, and only the tests of work on other threads" OFF)
 option(KOB_TESTS "Build the tests" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -19,6 +20,8 @@ add_compile_definitions(QT_NO_KEYWORDS)
 if(KOB_SANITIZE)
     set(KOB_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+elseif(KOB_THREAD_SANITIZER)
+    set(KOB_SANITIZERS -fsanitize=thread -fno-omit-frame-pointer)
 endif()
 
 find_program(CCACHE ccache)

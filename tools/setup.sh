@@ -17,9 +17,40 @@ install_missing_packages() {
 
     grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release || stop_for_packages "${missing[@]}"
     ((EUID == 0)) || as_root=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    mkdir -p build
+    local log=$PWD/build/packages.log
+    : >"$log"
+    echo "Installing ${#missing[@]} packages and what they need; the whole log is in build/packages.log"
+    apt_with_progress "$log" update
+    apt_with_progress "$log" install -y --no-install-recommends "${missing[@]}"
+}
+
+# apt_with_progress LOG ARGUMENT...: apt-get, its output in LOG and one line of progress on the terminal.
+apt_with_progress() {
+    local log=$1 kind percent step
+    shift
+    # Asks for a password first, if need be, on a terminal that the progress has not overwritten.
+    ((${#as_root[@]} == 0)) || sudo -v
+    # apt-get writes "pmstatus:package:percent:step" and the like to fd 3, which the loop reads.
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o APT::Status-Fd=3 "$@" 3>&1 >>"$log" 2>&1 |
+        while IFS=: read -r kind _ percent step; do
+            [[ $kind == *status ]] && progress "apt-get $1: ${percent%%.*}% ${step}"
+        done; then
+        progress ""
+        echo "apt-get $1 failed: $(grep -E '^(E|W): ' "$log" | tail -n 1 || tail -n 1 "$log"); see build/packages.log" >&2
+        exit 1
+    fi
+    progress ""
+}
+
+# Overwrites the line of progress on a terminal; elsewhere, as in CI, it prints a line for each tenth.
+progress() {
+    if [[ -t 1 ]]; then
+        printf '\r\e[K%s' "${1:0:$((${COLUMNS:-80} - 1))}"
+    elif [[ $1 =~ ([0-9]+)% && ${BASH_REMATCH[1]} -ge $((${kob_tenth:-0} + 10)) ]]; then
+        kob_tenth=$((BASH_REMATCH[1] / 10 * 10))
+        echo "$1"
+    fi
 }
 
 stop_for_packages() {

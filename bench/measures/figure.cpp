@@ -1,5 +1,6 @@
 #include "measures/figure.h"
 
+#include <QLocale>
 #include <QStringList>
 
 namespace kob::bench {
@@ -44,7 +45,31 @@ QString row(const Figure& figure)
     return "| " + cells.join(" | ") + " |\n";
 }
 
+QString row(const Frames& frames)
+{
+    const Samples& times = frames.times;
+    if (times.empty())
+        return "| " + frames.work + " | 0 |  |  |  | **no** |\n";
+    const auto over = std::ranges::count_if(times, [](double time) { return time > kFrameBudget; });
+    const QStringList cells{frames.work,
+                            QLocale(QLocale::English).toString(times.size()),
+                            amount(mean(times), "ms"),
+                            amount(std::ranges::max(times), "ms"),
+                            QString::number(over),
+                            over == 0 ? "yes" : "**no**"};
+    return "| " + cells.join(" | ") + " |\n";
+}
+
 } // namespace
+
+QString markdownTable(const std::vector<Frames>& frames)
+{
+    QString table =
+        "| scenario | frames | mean | longest | over 16.7 ms | met |\n|---|--:|--:|--:|--:|---|\n";
+    for (const Frames& scenario : frames)
+        table += row(scenario);
+    return table;
+}
 
 QString markdownTable(const Figures& figures)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "phone/stopwatch.h"
+
 #include <QString>
 
 #include <optional>
@@ -28,6 +30,20 @@ struct Figure {
 
 using Figures = std::vector<Figure>;
 
+/// Every frame of a scenario, over all its rounds, each timed on its own.
+struct Frames {
+    QString work;
+    Samples times;
+};
+
+/// What a measure gives: rows of both tables.
+struct Results {
+    Figures figures;
+    std::vector<Frames> frames;
+};
+
 [[nodiscard]] QString markdownTable(const Figures& figures);
+/// The mean frame, the longest and those over the 16.7 ms of a 60 Hz screen, for each scenario.
+[[nodiscard]] QString markdownTable(const std::vector<Frames>& frames);
 
 } // namespace kob::bench

@@ -18,6 +18,8 @@ using Towards = Phone::Towards;
 /// Of the list's pixels. The two windows scale their icons differently.
 constexpr double kMostDifferingShare = 0.01;
 constexpr int kLeastVisibleDifference = 64;
+/// Where two rows meet, in points.
+constexpr double kSeam = 0.5;
 
 struct Position {
     double offset;
@@ -32,19 +34,15 @@ Position positionOf(const Page& page)
 
 struct Fling {
     std::vector<Position> path;
-    double timePerFrame = 0;
+    Samples frames;
 };
 
 Fling fling(Phone& phone, Towards towards)
 {
     Fling flung;
-    const double time = timed([&] {
-        phone.fling(towards, [&] {
-            phone.frame();
-            flung.path.push_back(positionOf(phone.page()));
-        });
-    });
-    flung.timePerFrame = time / static_cast<double>(flung.path.size());
+    phone.record();
+    phone.fling(towards, [&] { flung.path.push_back(positionOf(phone.page())); });
+    flung.frames = phone.recorded();
     return flung;
 }
 
@@ -57,19 +55,35 @@ T& child(const Group& group, int position)
     throw std::runtime_error("a file row is not made as the stock list expects");
 }
 
-QVariantList rowsOf(const Page& page)
+/// By their place on the page.
+using Rows = std::map<double, QVariantMap>;
+
+/// Adds the rows that the page holds now.
+void collectRows(const Page& page, Rows& rows)
 {
-    QVariantList rows;
     for (const auto& object : page.children())
         if (const auto* row = dynamic_cast<FileRow*>(object.get()))
-            rows << QVariantMap{{"top", row->top()},
-                                {"height", row->height()},
+            rows[row->top()] = {{"height", row->height()},
                                 {"title", child<Text>(*row, 0).text()},
                                 {"titleBox", child<Text>(*row, 0).frame()},
                                 {"date", child<Text>(*row, 1).text()},
                                 {"dateBox", child<Text>(*row, 1).frame()},
                                 {"fileIconBox", child<Image>(*row, 0).frame()},
                                 {"statusIconBox", child<DownloadStatus>(*row, 0).frame()}};
+}
+
+/// Every row of the list, from a device that scrolls through it all, since the app may make only those in
+/// view.
+Rows allRows(Phone& phone)
+{
+    Rows rows;
+    collectRows(phone.page(), rows);
+    phone.flingToEnd([&] { collectRows(phone.page(), rows); });
+    double bottom = rows.begin()->first;
+    for (const auto& [top, row] : rows) {
+        require(std::abs(top - bottom) < kSeam, "the file rows follow one another");
+        bottom = top + row.value("height").toDouble();
+    }
     return rows;
 }
 
@@ -78,14 +92,18 @@ QUrl artworkUrl(const QString& name)
     return QUrl::fromLocalFile(resourceFolder() + "/images/" + name + "@3x.png");
 }
 
-/// A window of the phone's size with the rows of its file list in a stock Flickable.
+/// A window of the phone's size with the rows of its file list in a stock ListView.
 class StockList final : public QObject {
 public:
-    explicit StockList(Phone& phone) : phone_(phone)
+    StockList(Phone& phone, const Rows& rows) : pacer_(phone.context().clock.frameLength())
     {
+        QVariantList list;
+        for (const auto& [top, row] : rows)
+            list << row;
         QQmlComponent component(&engine_, QUrl("qrc:/stock_list.qml"));
         window_.reset(qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{"rows", rowsOf(phone.page())},
+            component.createWithInitialProperties({{"rows", list},
+                                                   {"firstRowTop", rows.begin()->first},
                                                    {"fileIcon", artworkUrl("icon_file_pdf")},
                                                    {"statusIcon", artworkUrl("icon_load_caricato")},
                                                    {"titleColor", app_text_color},
@@ -96,28 +114,30 @@ public:
         window_->resize(phone.stage().window().size());
         window_->show();
         QCoreApplication::processEvents();
-        follow({positionOf(phone.page())});
     }
 
-    /// Draws a frame at each position. Returns the time per frame.
+    /// Draws a frame at each position, at the phone's rate. Returns the time per frame.
     double follow(const std::vector<Position>& path)
     {
-        const double time = timed([&] {
-            for (const Position& position : path) {
+        Samples frames;
+        for (const Position& position : path) {
+            pacer_.awaitNextFrame();
+            frames.push_back(timed([&] {
                 window_->setProperty("offset", position.offset);
                 window_->setProperty("listTop", position.listTop);
+                QCoreApplication::processEvents();
                 drawFrame(*window_);
-            }
-        });
-        return time / static_cast<double>(path.size());
+            }));
+        }
+        return mean(frames);
     }
 
-    [[nodiscard]] bool looksLikeThePhone() const
+    [[nodiscard]] bool looksLike(Phone& phone) const
     {
         const QImage stock = window_->grabWindow();
-        const QImage app = phone_.stage().screenshot();
+        const QImage app = phone.stage().screenshot();
         double differing = 0;
-        for (int y = qCeil(positionOf(phone_.page()).listTop * Phone::kPixelsPerPoint); y < app.height(); ++y)
+        for (int y = qCeil(positionOf(phone.page()).listTop * Phone::kPixelsPerPoint); y < app.height(); ++y)
             for (int x = 0; x < app.width(); ++x)
                 differing +=
                     std::abs(qGray(stock.pixel(x, y)) - qGray(app.pixel(x, y))) > kLeastVisibleDifference;
@@ -128,7 +148,7 @@ private:
     /// As on the phone, no frame is drawn but those that are timed.
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 
-    Phone& phone_;
+    FramePacer pacer_;
     QQmlEngine engine_;
     std::unique_ptr<QQuickWindow> window_;
 };
@@ -142,51 +162,45 @@ void openCategory(Phone& phone, const QString& title)
     phone.open(title);
 }
 
-/// The list makes its rows as they come near the screen; the stock list is given them all.
-void makeEveryRow(Phone& phone)
-{
-    const auto frame = [&phone] { phone.frame(); };
-    for (double length = 0; phone.page().height() > length;) {
-        length = phone.page().height();
-        phone.fling(Towards::End, frame);
-    }
-    while (phone.page().top() < 0)
-        phone.fling(Towards::Start, frame);
-}
-
 } // namespace
 
-Figures measureFling(benchmark::State& state, Rig& rig)
+Results measureFling(benchmark::State& state, Rig& rig)
 {
     Phone longList(rig.newDevice());
     Phone shortList(rig.newDevice());
     openCategory(longList, kLongCategory);
     openCategory(shortList, kShortCategory);
-    makeEveryRow(longList);
-    StockList stockList(longList);
+    std::optional<StockList> stockList;
+    {
+        Phone scout(rig.newDevice());
+        openCategory(scout, kLongCategory);
+        stockList.emplace(longList, allRows(scout));
+    }
 
-    Samples app, stock, fewer;
+    Samples app, stock, fewer, frames;
     // The long list goes on to rows that it has never shown. The short one has room for one fling each way.
     for (Towards shortWay = Towards::End; [[maybe_unused]] const auto round : state) {
         const Fling flung = fling(longList, Towards::End);
-        noteRound(state, app, flung.timePerFrame);
-        stock.push_back(stockList.follow(flung.path));
-        fewer.push_back(fling(shortList, shortWay).timePerFrame);
+        noteRound(state, app, mean(flung.frames));
+        keep(frames, flung.frames);
+        stock.push_back(stockList->follow(flung.path));
+        fewer.push_back(mean(fling(shortList, shortWay).frames));
         shortWay = shortWay == Towards::End ? Towards::Start : Towards::End;
     }
-    require(stockList.looksLikeThePhone(), "the stock list shows what the app shows");
+    require(stockList->looksLike(longList), "the stock list shows what the app shows");
 
     const QString work = "a frame while flinging the 500-file list";
-    return {{.work = work,
-             .value = median(app),
-             .baselineWork = "a stock `Flickable`",
-             .baseline = median(stock),
-             .target = {{Target::Kind::TimesBaseline, 1}}},
-            {.work = work,
-             .value = median(app),
-             .baselineWork = "the list with 50 files",
-             .baseline = median(fewer),
-             .target = {{Target::Kind::TimesBaseline, 1.2}}}};
+    return {.figures = {{.work = work,
+                         .value = median(app),
+                         .baselineWork = "a stock `ListView`",
+                         .baseline = median(stock),
+                         .target = {{Target::Kind::TimesBaseline, 1}}},
+                        {.work = work,
+                         .value = median(app),
+                         .baselineWork = "the list with 50 files",
+                         .baseline = median(fewer),
+                         .target = {{Target::Kind::TimesBaseline, 1.2}}}},
+            .frames = {{"flinging the 500-file list", frames}}};
 }
 
 } // namespace kob::bench

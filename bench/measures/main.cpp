@@ -11,14 +11,23 @@ namespace {
 
 struct Measure {
     const char* name;
-    Figures (*run)(benchmark::State&, Rig&);
+    Results (*run)(benchmark::State&, Rig&);
     int rounds;
 };
 
 constexpr Measure kMeasures[] = {
-    {"fling", measureFling, 15},  {"answer", measureAnswer, 60},  {"search", measureSearch, 60},
-    {"read", measureRead, 15},    {"launch", measureLaunch, 11},  {"rest", measureRest, 1},
-    {"memory", measureMemory, 1}, {"opening", measureOpening, 5},
+    {"fling", measureFling, 15},
+    {"photos", measurePhotos, 3},
+    {"answer", measureAnswer, 60},
+    {"search", measureSearch, 30},
+    {"opening", measureOpening, 5},
+    {"read", measureRead, 15},
+    {"landing", measureReadDuringFling, 10},
+    {"documents", measureDocumentReads, 10},
+    {"launch", measureLaunch, 7},
+    {"login", measureLogin, 3},
+    {"rest", measureRest, 1},
+    {"memory", measureMemory, 1},
 };
 
 } // namespace
@@ -32,10 +41,12 @@ try {
     const QGuiApplication application(argc, argv);
 
     Rig rig;
-    Figures figures;
+    Results all;
     for (const Measure& measure : kMeasures) {
         const auto run = [&](benchmark::State& state) {
-            std::ranges::move(measure.run(state, rig), std::back_inserter(figures));
+            Results results = measure.run(state, rig);
+            std::ranges::move(results.figures, std::back_inserter(all.figures));
+            std::ranges::move(results.frames, std::back_inserter(all.frames));
         };
         benchmark::RegisterBenchmark(measure.name, run)
             ->Iterations(measure.rounds)
@@ -43,7 +54,9 @@ try {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
-    std::cout << '\n' << markdownTable(figures).toStdString();
+    std::cout << '\n'
+              << markdownTable(all.figures).toStdString() << '\n'
+              << markdownTable(all.frames).toStdString();
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -1,4 +1,4 @@
-// What can be seen only from outside a process: its launch, its rest and its memory.
+// What is measured in a process of its own: the launch, the first login, the rest and the memory.
 
 #include "measures/measures.h"
 #include "state/json.h"
@@ -82,24 +82,70 @@ double timeToFirstFrame(const QString& name, const QStringList& options = {})
         [&] { require(program.emplace(name, options).awaitFrame(kLaunchPatience), "a first frame"); });
 }
 
+/// What a program of the benchmark prints, once it has ended well.
+QJsonObject printedBy(const QString& name, const QStringList& arguments)
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(programPath(name), arguments);
+    require(probe.waitForFinished(-1) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
+            "the benchmark's own program ends well");
+    const std::optional<QJsonObject> printed = decodeObject(probe.readAllStandardOutput());
+    require(printed.has_value(), "it prints its figures");
+    return *printed;
+}
+
+Samples framesOf(const QJsonObject& printed)
+{
+    Samples frames;
+    for (const QJsonValue time : printed.value("frames").toArray())
+        frames.push_back(time.toDouble());
+    require(!frames.empty(), "every frame is timed");
+    return frames;
+}
+
 } // namespace
 
-Figures measureLaunch(benchmark::State& state, Rig& rig)
+Results measureLaunch(benchmark::State& state, Rig& rig)
 {
     const QStringList options = optionsOf(rig.newDevice());
-    Samples app, baseline;
+    Samples app, baseline, firstFrames, frames;
     for ([[maybe_unused]] const auto round : state) {
         noteRound(state, app, timeToFirstFrame("kob", options));
         baseline.push_back(timeToFirstFrame("bench-empty-window"));
+        // Only the first frame is spared the frame's budget: an empty window alone takes longer.
+        const Samples launch = framesOf(printedBy("bench-fresh", QStringList{"launch"} + options));
+        firstFrames.push_back(launch.front());
+        keep(frames, {launch.begin() + 1, launch.end()});
     }
-    return {{.work = "launch to first frame",
-             .value = median(app),
-             .baselineWork = "an empty Qt Quick window",
-             .baseline = median(baseline),
-             .target = {{Target::Kind::TimesBaseline, 2}}}};
+    return {
+        .figures = {{.work = "launch to first frame",
+                     .value = median(app),
+                     .baselineWork = "an empty Qt Quick window",
+                     .baseline = median(baseline),
+                     .target = {{Target::Kind::TimesBaseline, 2}}},
+                    {.work = "the first frame after launch, in the driver", .value = median(firstFrames)}},
+        .frames = {{"launch to the home page with its cached lists, but the first frame", frames}}};
 }
 
-Figures measureRest(benchmark::State& state, Rig& rig)
+Results measureLogin(benchmark::State& state, Rig& rig)
+{
+    Samples spinner, frames, longest;
+    for ([[maybe_unused]] const auto round : state) {
+        const QJsonObject printed =
+            printedBy("bench-fresh", QStringList{"login"} + optionsOf(rig.newBlankDevice()));
+        const Samples login = framesOf(printed);
+        const auto spinnerFrames = printed.value("spinnerFrames").toInt();
+        require(spinnerFrames > 0, "the spinner shows");
+        keep(spinner, {login.begin(), login.begin() + spinnerFrames});
+        keep(frames, login);
+        noteRound(state, longest, std::ranges::max(login));
+    }
+    return {.frames = {{"the first login, until its spinner shows", spinner},
+                       {"the first login with its reads and downloads", frames}}};
+}
+
+Results measureRest(benchmark::State& state, Rig& rig)
 {
     WatchedProgram app("kob", optionsOf(rig.newDevice()));
     require(app.awaitFrame(kLaunchPatience), "a first frame");
@@ -117,53 +163,46 @@ Figures measureRest(benchmark::State& state, Rig& rig)
         noteRound(state, busy, app.processorTime() - before);
     }
     const QString work = QString("the home page at rest for %1 s").arg(kRest.count());
-    return {{.work = work, .value = frames, .unit = "frames", .target = {{Target::Kind::Absolute, 0}}},
-            {.work = work,
-             .value = 100 * median(busy) / std::chrono::duration<double, std::milli>(kRest).count(),
-             .unit = "% of a core",
-             .target = {{Target::Kind::Absolute, 2}}}};
+    return {.figures = {
+                {.work = work, .value = frames, .unit = "frames", .target = {{Target::Kind::Absolute, 0}}},
+                {.work = work,
+                 .value = 100 * median(busy) / std::chrono::duration<double, std::milli>(kRest).count(),
+                 .unit = "% of a core",
+                 .target = {{Target::Kind::Absolute, 2}}}}};
 }
 
-Figures measureMemory(benchmark::State& state, Rig& rig)
+Results measureMemory(benchmark::State& state, Rig& rig)
 {
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.setProgram(programPath("bench-memory"));
-    probe.setArguments(optionsOf(rig.newDeviceWithPhotos()));
+    const QStringList options = optionsOf(rig.newDeviceWithPhotos());
     Samples runs;
+    QJsonObject printed;
     for ([[maybe_unused]] const auto round : state)
-        noteRound(state, runs, timed([&] {
-                      probe.start();
-                      probe.waitForFinished(-1);
-                  }));
-    const std::optional<QJsonObject> printed = decodeObject(probe.readAllStandardOutput());
-    require(printed.has_value(), "bench-memory prints its figures");
-    const auto figure = [&](const char* name) { return printed->value(name).toDouble(); };
+        noteRound(state, runs, timed([&] { printed = printedBy("bench-memory", options); }));
+    const auto figure = [&](const char* name) { return printed.value(name).toDouble(); };
 
-    return {{.work = "peak memory, twenty large photos on the meeting list",
-             .value = figure("photos"),
-             .unit = "MB",
-             .baselineWork = "the home page",
-             .baseline = figure("home"),
-             .target = {{Target::Kind::Absolute, 250}}},
-            {.work = "peak memory while uploading them",
-             .value = figure("upload"),
-             .unit = "MB",
-             .baselineWork = "before",
-             .baseline = figure("beforeUpload"),
-             .target = {{Target::Kind::AboveBaseline, 30}}},
-            {.work = "heap in use after 500 pushes and pops",
-             .value = figure("heapAfterPushes"),
-             .unit = "MB",
-             .baselineWork = "before",
-             .baseline = figure("heapBeforePushes"),
-             .target = {{Target::Kind::AboveBaseline, 1}}},
-            {.work = "resident memory after them",
-             .value = figure("afterPushes"),
-             .unit = "MB",
-             .baselineWork = "before",
-             .baseline = figure("beforePushes")},
-            {.work = "the longest frame as those photos scroll into view", .value = figure("longestFrame")}};
+    return {.figures = {{.work = "peak memory, twenty large photos on the meeting list",
+                         .value = figure("photos"),
+                         .unit = "MB",
+                         .baselineWork = "the home page",
+                         .baseline = figure("home"),
+                         .target = {{Target::Kind::Absolute, 250}}},
+                        {.work = "peak memory while uploading them",
+                         .value = figure("upload"),
+                         .unit = "MB",
+                         .baselineWork = "before",
+                         .baseline = figure("beforeUpload"),
+                         .target = {{Target::Kind::AboveBaseline, 30}}},
+                        {.work = "heap in use after 500 pushes and pops",
+                         .value = figure("heapAfterPushes"),
+                         .unit = "MB",
+                         .baselineWork = "before",
+                         .baseline = figure("heapBeforePushes"),
+                         .target = {{Target::Kind::AboveBaseline, 1}}},
+                        {.work = "resident memory after them",
+                         .value = figure("afterPushes"),
+                         .unit = "MB",
+                         .baselineWork = "before",
+                         .baseline = figure("beforePushes")}}};
 }
 
 } // namespace kob::bench

@@ -1,12 +1,12 @@
-// How long the app takes to respond: to a tap, to a key, to the server.
+// How long the app takes to respond to a tap or a key.
 
+#include "documents/book_search.h"
 #include "measures/large_data.h"
 #include "measures/measures.h"
 #include "phone/phone.h"
 #include "state/json.h"
 #include "state/local_records.h"
-
-#include <QJsonDocument>
+#include "state/strings.h"
 
 #include <array>
 
@@ -36,18 +36,51 @@ Connection bareDatabase(const Context& context)
     return db;
 }
 
-void decode(const QByteArray& json)
+/// The texts of each page of a book, held in memory with their letters A to Z lowered: the least that a
+/// search can start from.
+class PageTexts {
+public:
+    explicit PageTexts(const Book& book)
+    {
+        for (const Chapter& chapter : book.chapters())
+            for (const BookPage& page : chapter.pages()) {
+                QByteArray texts;
+                for (const BookRow& row : page.rows())
+                    for (const QString& text : {row.title(), row.subtitle(), row.text1(), row.text2()})
+                        texts += text.toUtf8() + '\n';
+                pages_.push_back(texts.toLower());
+            }
+    }
+
+    /// How many pages hold one of the terms.
+    [[nodiscard]] qsizetype pagesHolding(const QStringList& terms) const
+    {
+        std::vector<QByteArray> folded;
+        for (const QString& term : terms)
+            folded.push_back(term.toUtf8().toLower());
+        return std::ranges::count_if(pages_, [&](const QByteArray& page) {
+            return std::ranges::any_of(folded, [&](const QByteArray& term) { return page.contains(term); });
+        });
+    }
+
+private:
+    std::vector<QByteArray> pages_;
+};
+
+qsizetype pagesFound(const Book& book, const QStringList& terms)
 {
-    require(QJsonDocument::fromJson(json).isObject(), "the baseline decodes an object");
+    qsizetype pages = 0;
+    for (const auto& [chapter, numbers] : filtraLibro(book, terms))
+        pages += std::ssize(numbers);
+    return pages;
 }
 
-void renameFirstInspection(server::StandInServer& server, const QString& place)
+QString firstPageLink(const server::StandInServer& server)
 {
-    QJsonObject list = server.list(server::List::Inspections);
-    QJsonArray records = list.value("records").toArray();
-    records[0] = withHeaderValue(records[0].toObject(), "Checklist_pk", place);
-    list["records"] = records;
-    server.setList(server::List::Inspections, list);
+    for (const Book& book : viewsOf<Book>(server.list(server::List::Books).value("libri")))
+        if (book.id() == kLargeBookId)
+            return "1. " + book.chapters().at(0).pages().at(0).title();
+    throw std::runtime_error("the large book is missing");
 }
 
 /// The cards that lead from the home page to a page, and the one that opens it.
@@ -56,27 +89,36 @@ struct Way {
     QStringList taps;
 };
 
-/// From the tap to the first frame that shows a part of the new page.
-double timeToOpen(Phone& phone, const QStringList& taps)
+struct Opening {
+    Samples frames;
+    Samples back;
+};
+
+/// From the tap until the page has come to rest, and back.
+Opening open(Phone& phone, const QStringList& taps)
 {
     for (const QString& name : taps)
         phone.open(name);
     // Opened once, the card is in view.
     phone.goBack();
     const QPointF card = phone.find(taps.last()).frame.center();
-    const double time = timed([&] {
-        phone.tap(card);
-        phone.frame();
-    });
-    phone.comeToRest();
-    for (qsizetype i = 0; i < taps.size(); ++i)
+    Opening opening;
+    phone.record();
+    phone.tap(card);
+    phone.settle();
+    opening.frames = phone.recorded();
+    phone.record();
+    phone.pressBack();
+    phone.settle();
+    opening.back = phone.recorded();
+    for (qsizetype i = 1; i < taps.size(); ++i)
         phone.goBack();
-    return time;
+    return opening;
 }
 
 } // namespace
 
-Figures measureAnswer(benchmark::State& state, Rig& rig)
+Results measureAnswer(benchmark::State& state, Rig& rig)
 {
     Phone phone(rig.newDevice());
     for (const char* name : {"INSPECTION", kLargeInspectionPlace, kFirstGroup})
@@ -85,121 +127,119 @@ Figures measureAnswer(benchmark::State& state, Rig& rig)
 
     // In turn: an answer that raises an action, one that drops it, and one that does neither.
     const QStringList buttons{"Not Conform", "N/A", "Conform"};
-    Samples app, baseline;
+    Samples app, baseline, frames;
     for ([[maybe_unused]] const auto round : state) {
         const QVariant before = storedInspection(phone.context());
         const QPointF button = phone.find(buttons[std::ssize(app) % buttons.size()]).frame.center();
+        phone.record();
         noteRound(state, app, timed([&] { phone.tap(button); }));
-        phone.comeToRest();
-        phone.draw();
+        phone.settle();
+        keep(frames, phone.recorded());
 
         const QByteArray record = storedInspection(phone.context()).toByteArray();
         baseline.push_back(
             timed([&] { bare.run("INSERT OR REPLACE INTO records VALUES (1, ?)", {record}); }));
         require(record != before.toByteArray() && !bare.failed(), "the answer is stored");
     }
-    return {{.work = "an answer on the 300-question sheet",
-             .value = median(app),
-             .baselineWork = "the SQLite write",
-             .baseline = median(baseline),
-             .target = {{Target::Kind::AboveBaseline, 8}}}};
+    return {.figures = {{.work = "an answer on the 300-question sheet",
+                         .value = median(app),
+                         .baselineWork = "the SQLite write",
+                         .baseline = median(baseline),
+                         .target = {{Target::Kind::AboveBaseline, 8}}}},
+            .frames = {{"answering on the 300-question sheet", frames}}};
 }
 
-Figures measureSearch(benchmark::State& state, Rig& rig)
+Results measureSearch(benchmark::State& state, Rig& rig)
 {
     Phone phone(rig.newDevice());
     for (const char* name : {"DOCUMENTS", kLargeBook})
         phone.open(name);
+    // The contents make their chapters as they come into view.
+    phone.flingToEnd();
     const double wholeHeight = phone.page().height();
+    while (phone.page().top() < 0)
+        phone.fling(Phone::Towards::Start);
     phone.open("icon_lente_white1.png");
-    const QString file = phone.context().documents.path(bookFileName(kLargeBookId));
+    const Book book = readBook(phone.context().stores, kLargeBookId);
+    const PageTexts inMemory(book);
 
     const QString phrase = kSearchedPhrase;
-    Samples app, nowhere, baseline, heights, emptyHeights;
+    Samples app, nowhere, baseline, baselineNowhere, heights, emptyHeights, frames;
     for ([[maybe_unused]] const auto round : state) {
         const QString typed = phrase.left(std::ssize(app) % phrase.size() + 1);
+        phone.record();
         noteRound(state, app, timed([&] { phone.type(typed); }));
-        phone.frame();
+        phone.settle();
         heights.push_back(phone.page().height());
 
-        nowhere.push_back(timed([&] { phone.type(kTermsFoundNowhere.at(nowhere.size() % 2)); }));
-        phone.frame();
+        const QString absent = kTermsFoundNowhere.at(nowhere.size() % 2);
+        nowhere.push_back(timed([&] { phone.type(absent); }));
+        phone.settle();
         emptyHeights.push_back(phone.page().height());
         // So that the next letter of the phrase follows the one before, as typed.
         phone.type(typed);
-        phone.frame();
+        phone.settle();
+        keep(frames, phone.recorded());
 
-        baseline.push_back(timed([&] { decode(readFile(file).value()); }));
+        for (const auto& [text, times] : {std::pair{typed, &baseline}, std::pair{absent, &baselineNowhere}}) {
+            const QStringList terms = split(text, ' ');
+            qsizetype found = 0;
+            times->push_back(timed([&] { found = inMemory.pagesHolding(terms); }));
+            require(found == pagesFound(book, terms), "the baseline finds the pages that the app finds");
+        }
     }
     require(std::ranges::min(heights) < wholeHeight, "the search narrows the contents");
     // Some of the phrase's first letters are found nowhere either.
     require(std::ranges::max(emptyHeights) <= std::ranges::min(heights),
             "the sixteen terms are found nowhere");
-    const QString book = QString("the book of %1 MB").arg(QFile(file).size() / 1e6, 0, 'f', 1);
-    return {{.work = "a search keystroke in " + book,
-             .value = median(app),
-             .baselineWork = "reading and decoding it",
-             .baseline = median(baseline),
-             .target = {{Target::Kind::TimesBaseline, 4}}},
-            {.work = "a search of 16 terms found nowhere in " + book,
-             .value = median(nowhere),
-             .baselineWork = "reading and decoding it",
-             .baseline = median(baseline),
-             .target = {{Target::Kind::TimesBaseline, 4}}}};
+    const QString bookSize =
+        QString("the book of %1 MB")
+            .arg(QFile(phone.context().documents.path(bookFileName(kLargeBookId))).size() / 1e6, 0, 'f', 1);
+    const QString baselineWork = "matching its text in memory";
+    return {.figures = {{.work = "a search keystroke in " + bookSize,
+                         .value = median(app),
+                         .baselineWork = baselineWork,
+                         .baseline = median(baseline),
+                         .target = {{Target::Kind::TimesBaseline, 4}}},
+                        {.work = "a search of 16 terms found nowhere in " + bookSize,
+                         .value = median(nowhere),
+                         .baselineWork = baselineWork,
+                         .baseline = median(baselineNowhere),
+                         .target = {{Target::Kind::TimesBaseline, 4}}}},
+            .frames = {{"typing a search of the 400-page book", frames}}};
 }
 
-Figures measureRead(benchmark::State& state, Rig& rig)
-{
-    Phone phone(rig.newDevice());
-    phone.open("INSPECTION");
-    const DocumentsFolder& documents = phone.context().documents;
-
-    Samples app, baseline;
-    QByteArray answer;
-    for ([[maybe_unused]] const auto round : state) {
-        const QString place = QString("Pier %1").arg(app.size());
-        renameFirstInspection(rig.server(), place);
-        const double asking = timed([&] { phone.sync().aggiornaDatiWalkabout(); });
-        noteRound(state, app, asking + phone.finishTransfers());
-        phone.draw();
-
-        answer = documents.read(FileName::own(kInspectionsRoute.cache)).value();
-        require(phone.find(place).object && answer.contains('"' + place.toUtf8() + '"'),
-                "the new answer is shown and kept");
-        baseline.push_back(timed([&] {
-            decode(answer);
-            require(documents.write(FileName::own("bare.json"), answer), "the baseline is written");
-        }));
-    }
-    return {{.work = QString("a read of 2,000 inspections, %1 MB").arg(answer.size() / 1e6, 0, 'f', 1),
-             .value = median(app),
-             .baselineWork = "decoding and writing it",
-             .baseline = median(baseline),
-             .target = {{Target::Kind::TimesBaseline, 3}}}};
-}
-
-Figures measureOpening(benchmark::State& state, Rig& rig)
+Results measureOpening(benchmark::State& state, Rig& rig)
 {
     const std::vector<Way> ways{
         {"the 500-file list", {"SHARED ORVANE EXPERIENCES", kLongCategory}},
         {"the 300-question sheet", {"INSPECTION", kLargeInspectionPlace}},
         {"the contents of 400 pages", {"DOCUMENTS", kLargeBook}},
+        {"a page of the 400-page book", {"DOCUMENTS", kLargeBook, firstPageLink(rig.server())}},
         {"the action tracker over 2,000 inspections", {"ACTION TRACKER"}},
     };
     Phone phone(rig.newDevice());
-    std::map<QString, Samples> times;
-    Samples totals;
+    std::map<QString, Samples> firstFrames, frames;
+    Samples back, totals;
     for ([[maybe_unused]] const auto round : state) {
         double total = 0;
-        for (const Way& way : ways)
-            total += times[way.page].emplace_back(timeToOpen(phone, way.taps));
+        for (const Way& way : ways) {
+            const Opening opening = open(phone, way.taps);
+            total += firstFrames[way.page].emplace_back(opening.frames.at(0));
+            keep(frames[way.page], opening.frames);
+            keep(back, opening.back);
+        }
         noteRound(state, totals, total);
     }
 
-    Figures figures;
-    for (const Way& way : ways)
-        figures.push_back({.work = "opening " + way.page, .value = median(times[way.page])});
-    return figures;
+    Results results;
+    for (const Way& way : ways) {
+        results.figures.push_back(
+            {.work = "the first frame of opening " + way.page, .value = median(firstFrames[way.page])});
+        results.frames.push_back({"opening " + way.page, frames[way.page]});
+    }
+    results.frames.push_back({"going back from those pages", back});
+    return results;
 }
 
 } // namespace kob::bench

@@ -77,10 +77,15 @@ Rig::Rig()
 
 Settings Rig::newDevice()
 {
-    const Settings settings = settingsFor(QString("device-%1").arg(++devices_));
+    const Settings settings = newBlankDevice();
     std::filesystem::copy(model_.dataFolder.toStdString(), settings.dataFolder.toStdString(),
                           std::filesystem::copy_options::recursive);
     return settings;
+}
+
+Settings Rig::newBlankDevice()
+{
+    return settingsFor(QString("device-%1").arg(++devices_));
 }
 
 Settings Rig::newDeviceWithPhotos()

@@ -20,7 +20,9 @@ public:
     /// A data folder of its own. The manager is logged in, every list and document is there, and the
     /// inspection of 300 questions has all its answers, a tenth of them with an action.
     [[nodiscard]] Settings newDevice();
-    /// The same, with twenty meetings that each have a 12-megapixel photo.
+    /// A data folder of its own, with nothing in it.
+    [[nodiscard]] Settings newBlankDevice();
+    /// The same as `newDevice`, with twenty meetings that each have a 12-megapixel photo.
     [[nodiscard]] Settings newDeviceWithPhotos();
 
 private:

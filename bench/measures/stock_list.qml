@@ -1,10 +1,10 @@
 import QtQuick
 
-// The file list as it would be written with Qt Quick alone: every row an item in a Flickable.
+// The file list as it would be written with Qt Quick alone: a ListView, which makes the rows in view.
 Window {
     id: window
 
-    /// Each with `top`, `height`, `title`, `date` and the rectangles of its four parts.
+    /// Each with `height`, `title`, `date` and the rectangles of its four parts, one after the other.
     required property var rows
     required property url fileIcon
     required property url statusIcon
@@ -13,7 +13,11 @@ Window {
     required property color lineColor
     /// Where the bar and the table's header end. They are left blank.
     property alias listTop: cover.height
-    property alias offset: list.contentY
+    /// How far the first row stands below the top of the page, and how far the page is scrolled.
+    required property real firstRowTop
+    property real offset: 0
+
+    onOffsetChanged: list.contentY = offset - firstRowTop
 
     component Label: Text {
         required property rect box
@@ -35,28 +39,24 @@ Window {
         sourceSize: Qt.size(box.width * Screen.devicePixelRatio, box.height * Screen.devicePixelRatio)
     }
 
-    Flickable {
+    ListView {
         id: list
 
         anchors.fill: parent
-        contentHeight: contentItem.childrenRect.height
+        model: window.rows
+        topMargin: window.firstRowTop
 
-        Repeater {
-            model: window.rows
+        delegate: Rectangle {
+            required property var modelData
 
-            Rectangle {
-                required property var modelData
+            width: window.width
+            height: modelData.height
 
-                y: modelData.top
-                width: window.width
-                height: modelData.height
-
-                Icon { box: modelData.fileIconBox; source: window.fileIcon }
-                Label { box: modelData.titleBox; text: modelData.title; color: window.titleColor; wrapMode: Text.Wrap }
-                Label { box: modelData.dateBox; text: modelData.date; color: window.dateColor }
-                Icon { box: modelData.statusIconBox; source: window.statusIcon }
-                Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: window.lineColor }
-            }
+            Icon { box: modelData.fileIconBox; source: window.fileIcon }
+            Label { box: modelData.titleBox; text: modelData.title; color: window.titleColor; wrapMode: Text.Wrap }
+            Label { box: modelData.dateBox; text: modelData.date; color: window.dateColor }
+            Icon { box: modelData.statusIconBox; source: window.statusIcon }
+            Rectangle { y: parent.height - 1; width: parent.width; height: 1; color: window.lineColor }
         }
     }
 

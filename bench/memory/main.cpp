@@ -1,7 +1,7 @@
 // A process that holds nothing but the app, for the benchmark's figures on memory. It takes the options of
 // `kob`, expects meetings with photos on the device, and prints its figures as one JSON object.
 
-#include "meetings/meeting_card.h"
+#include "measures/large_data.h"
 #include "meetings/meeting_store.h"
 #include "phone/phone.h"
 #include "phone/stopwatch.h"
@@ -21,8 +21,17 @@ namespace {
 
 constexpr int kPushes = 500;
 /// These fill the caches of fonts, artwork and compiled components first.
-constexpr int kWarmUpPushes = 20;
-constexpr std::array kPushedPages{"DOCUMENTS", "MANAGER'S TOOLS", "ACTION TRACKER", "INSPECTION"};
+constexpr int kWarmUpPushes = 21;
+/// The taps from the home page to each page pushed in turn, the heaviest among them.
+const std::array<QStringList, 7> kPushedPages{{
+    {"DOCUMENTS"},
+    {"MANAGER'S TOOLS"},
+    {"ACTION TRACKER"},
+    {"INSPECTION"},
+    {"INSPECTION", kLargeInspectionPlace},
+    {"MEETING"},
+    {"SHARED ORVANE EXPERIENCES", kLongCategory},
+}};
 
 double megabytes(const QByteArray& field)
 {
@@ -53,25 +62,6 @@ void forgetPeak()
     std::ofstream("/proc/self/clear_refs") << 5;
 }
 
-qsizetype meetingCards(const Phone& phone)
-{
-    return std::ranges::count_if(phone.page().children(),
-                                 [](const auto& child) { return dynamic_cast<MeetingCard*>(child.get()); });
-}
-
-/// Flings the list until that many cards have passed. Returns the longest frame.
-double scrollPast(Phone& phone, qsizetype cards)
-{
-    const auto isAtEnd = [&] { return phone.page().bottom() < phone.stage().size().height() + 1; };
-    double longest = 0;
-    for (bool done = false; !done;) {
-        const bool allThere = meetingCards(phone) >= cards;
-        phone.fling(Phone::Towards::End, [&] { longest = std::max(longest, timed([&] { phone.frame(); })); });
-        done = allThere && (isAtEnd() || meetingCards(phone) > cards);
-    }
-    return longest;
-}
-
 void uploadAll(Phone& phone, const MeetingStore& store)
 {
     for (const Meeting& meeting : store.all())
@@ -87,8 +77,11 @@ void uploadAll(Phone& phone, const MeetingStore& store)
 void pushAndPop(Phone& phone, int times)
 {
     for (int i = 0; i < times; ++i) {
-        phone.open(kPushedPages.at(i % kPushedPages.size()));
-        phone.goBack();
+        const QStringList& taps = kPushedPages.at(i % kPushedPages.size());
+        for (const QString& name : taps)
+            phone.open(name);
+        for ([[maybe_unused]] const QString& name : taps)
+            phone.goBack();
     }
 }
 
@@ -98,7 +91,8 @@ QJsonObject measure(Phone& phone)
     QJsonObject figures{{"home", resident()}};
 
     phone.open("MEETING");
-    figures["longestFrame"] = scrollPast(phone, std::ssize(store.all()));
+    phone.flingToEnd();
+    phone.settle();
     figures["photos"] = peak();
 
     figures["beforeUpload"] = resident();

@@ -1,7 +1,5 @@
 #include "phone/phone.h"
 
-#include "phone/stopwatch.h"
-
 #include <QWindow>
 
 #include <thread>
@@ -11,6 +9,9 @@ namespace {
 
 constexpr auto kIntroAndHandOver = 7500ms;
 constexpr auto kPollPause = 200us;
+/// After nothing moves or is awaited: time for what is done elsewhere to land, such as a picture's decoding.
+constexpr auto kAfterwards = 500ms;
+constexpr auto kLongestSettling = 60s;
 
 constexpr int kFlickFrames = 5;
 /// In points per frame; close to the fastest that a page glides.
@@ -24,6 +25,14 @@ Settings onLargeScreen(Settings settings)
     return settings;
 }
 
+SteppedClock& steppedClock(Context& context)
+{
+    auto* clock = dynamic_cast<SteppedClock*>(&context.clock);
+    if (!clock)
+        throw DriveError("the driver's clock is not stepped by hand");
+    return *clock;
+}
+
 } // namespace
 
 void drawFrame(QWindow& window)
@@ -33,8 +42,24 @@ void drawFrame(QWindow& window)
     static_cast<QObject&>(window).event(&request);
 }
 
-Phone::Phone(Settings settings) : Driver(onLargeScreen(std::move(settings)))
+FramePacer::FramePacer(Duration frameLength)
+    : period_(std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength))
+{}
+
+void FramePacer::awaitNextFrame()
 {
+    std::this_thread::sleep_until(due_);
+    due_ = std::max(due_ + period_, std::chrono::steady_clock::now());
+}
+
+Phone::Phone(Settings settings, Start start)
+    : Driver(onLargeScreen(std::move(settings))),
+      clock_(steppedClock(context())),
+      pacer_(clock_.frameLength())
+{
+    if (start == Start::Off)
+        return;
+    launched_ = &launch();
     draw();
     wait(kIntroAndHandOver);
     finishTransfers();
@@ -43,22 +68,30 @@ Phone::Phone(Settings settings) : Driver(onLargeScreen(std::move(settings)))
     draw();
 }
 
-void Phone::frame()
+App& Phone::app()
 {
-    wait(context().clock.frameLength());
-    draw();
+    if (!launched_)
+        throw DriveError("the app has not been launched");
+    return *launched_;
+}
+
+bool Phone::isBusy()
+{
+    const MenuScene* menu = scene();
+    return !context().network.underWay().empty() || context().worker.underWay() > 0 ||
+           (menu && (menu->isSliding() || isScrolling()));
 }
 
 void Phone::open(const QString& name)
 {
-    tap(name);
+    Driver::tap(name);
     comeToRest();
     draw();
 }
 
 void Phone::goBack()
 {
-    pressBack();
+    Driver::pressBack();
     comeToRest();
     draw();
 }
@@ -76,6 +109,31 @@ double Phone::finishTransfers()
     return busy + timed(handleEvents);
 }
 
+void Phone::launchTimed()
+{
+    inNextFrame([&] { launched_ = &launch(); });
+}
+
+void Phone::frame()
+{
+    pacer_.awaitNextFrame();
+    frames_.push_back(std::exchange(unframed_, 0) + timed([&] {
+                          clock_.step();
+                          processEvents();
+                          draw();
+                      }));
+}
+
+void Phone::settle()
+{
+    const Duration end = clock_.now() + kLongestSettling;
+    for (; isBusy(); frame())
+        if (clock_.now() > end)
+            throw DriveError("the app does not settle");
+    for (const Duration quiet = clock_.now() + kAfterwards; clock_.now() < quiet;)
+        frame();
+}
+
 void Phone::fling(Towards towards, const Action& eachFrame)
 {
     QPointF finger(2, stage().size().height() / 2);
@@ -83,11 +141,37 @@ void Phone::fling(Towards towards, const Action& eachFrame)
     for (int i = 0; i < kFlickFrames; ++i) {
         finger.ry() += kFlickSpeed * static_cast<int>(towards);
         move(finger);
+        frame();
         eachFrame();
     }
     release(finger);
-    while (isScrolling())
+    do {
+        frame();
         eachFrame();
+    } while (isScrolling());
+}
+
+void Phone::flingToEnd(const Action& eachFrame)
+{
+    while (page().bottom() > stage().size().height() + 1)
+        fling(Towards::End, eachFrame);
+}
+
+void Phone::record()
+{
+    frames_.clear();
+    unframed_ = 0;
+    recordedSince_ = clock_.now();
+}
+
+Samples Phone::recorded()
+{
+    const Duration inFrames = clock_.frameLength() * std::ssize(frames_);
+    if (clock_.now() - recordedSince_ != inFrames)
+        throw DriveError("some of the app's time passed outside the timed frames");
+    if (unframed_ > 0)
+        throw DriveError("the last input was not followed by a frame");
+    return std::exchange(frames_, {});
 }
 
 } // namespace kob::bench

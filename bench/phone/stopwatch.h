@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <vector>
 
 namespace kob::bench {
@@ -16,6 +17,14 @@ template <class Work>
 }
 
 using Samples = std::vector<double>;
+
+/// The milliseconds of a frame on a 60 Hz screen.
+constexpr double kFrameBudget = 1000.0 / 60;
+
+[[nodiscard]] inline double mean(const Samples& samples)
+{
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
 
 [[nodiscard]] inline double median(Samples samples)
 {

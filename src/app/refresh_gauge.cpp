@@ -35,19 +35,28 @@ void RefreshGauge::empty()
 void RefreshGauge::release()
 {
     const bool fires = isArmed() && car_level_ >= kFull;
-    empty();
-    if (fires) {
+    // The line that the finger has filled drains on from there.
+    if (fires)
         setInCarica();
+    empty();
+    if (fires)
         run(car_attivo_);
-    }
 }
 
 void RefreshGauge::setInCarica()
 {
-    const auto drain = [this](double progress) { span(progress, 1); };
+    // The line drains towards the right edge from wherever it is: started by a page, it is empty until
+    // it fills from the left.
+    const double screen = stage().size().width();
+    const double length = frame().width() / screen;
+    const double centre = frame().center().x() / screen;
+    const auto drain = [this, length, centre](double progress) {
+        const double shown = length * (1 - progress);
+        const double middle = centre + (1 - centre) * progress;
+        span(middle - shown / 2, middle + shown / 2);
+    };
     const auto fill = [this](double progress) { span(0, progress); };
     incarica_.cancel();
-    drain(0);
     incarica_ = tween(clock(), *this, kSweep, drain, [this, fill] {
         incarica_ = tween(clock(), *this, kSweep, fill, [this] { setInCarica(); });
     });

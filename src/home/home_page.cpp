@@ -36,7 +36,7 @@ private:
     {
         for (const Section& section : sections()) {
             const bool allowed = !section.area || context().dati_login.hasArea(*section.area);
-            Weak<SectionCard>& card = cards_[section.area];
+            Weak<SectionCard>& card = cards_[&section];
             if (allowed && !card)
                 card = createCard(section);
             else if (!allowed && card)
@@ -48,16 +48,23 @@ private:
     {
         column.place(tit_, 0, screenSize().width());
 
-        SectionCard* const walkabout = cards_[Area::Inspections].get();
-        SectionCard* const attendance = cards_[Area::Meetings].get();
+        SectionCard* const walkabout = cardFor(Area::Inspections);
+        SectionCard* const attendance = cardFor(Area::Meetings);
         const bool paired = walkabout && attendance && !isNarrow();
         for (const Section& section : sections()) {
-            SectionCard* const card = cards_[section.area].get();
+            SectionCard* const card = cards_[&section].get();
             if (paired && card == walkabout)
                 placeSideBySide(column, *walkabout, *attendance);
             else if (card && !(paired && card == attendance))
                 column.place(*card, kGap);
         }
+    }
+
+    /// The card of the first section for this area, if it is shown.
+    SectionCard* cardFor(Area area)
+    {
+        const auto section = std::ranges::find(sections(), std::optional(area), &Section::area);
+        return section == sections().end() ? nullptr : cards_[&*section].get();
     }
 
     SectionCard& createCard(const Section& section)
@@ -85,8 +92,8 @@ private:
     ProfileHeader& tit_ = creaProfiloUtente(
         *this, context(), [this] { gg.creaNuovaPagina(creaPaginaInfoHSELevel(gg)); },
         [this] { askToLogOut(*this); });
-    /// By the area of their section.
-    std::map<std::optional<Area>, Weak<SectionCard>> cards_;
+    /// By their section, since two sections may need the same area.
+    std::map<const Section*, Weak<SectionCard>> cards_;
 };
 
 } // namespace

@@ -64,8 +64,8 @@ private:
         back2_.setSize({screenSize().width(), column.bottom()});
 
         column.place(targetsTitle_, kGap);
-        placeRow(column, targets1_);
-        placeRow(column, targets2_);
+        placeRow(column, targetsFirstRow_);
+        placeRow(column, targetsSecondRow_);
         column.place(scoreTitle_, kGap);
         placeRow(column, scoreTable_);
     }
@@ -103,8 +103,9 @@ private:
                        figure("Hse_level_guide_02.png", {264, 123})};
 
     WrappedText& targetsTitle_ = title("KOB MANAGEMENT MONTHLY TARGETS");
-    FigurePair targets1_{figure("hse_month_sx.png", {269, 65}), figure("hse_month_dx.png", {269, 65})};
-    FigurePair targets2_{figure("hse_month_sx2.png", {269, 44}), figure("hse_month_dx2.png", {269, 65})};
+    FigurePair targetsFirstRow_{figure("hse_month_sx.png", {269, 65}), figure("hse_month_dx.png", {269, 65})};
+    FigurePair targetsSecondRow_{figure("hse_month_sx2.png", {269, 44}),
+                                 figure("hse_month_dx2.png", {269, 65})};
 
     WrappedText& scoreTitle_ = title("HSE SCORE");
     FigurePair scoreTable_{figure("hse_tab_sx.png", {269, 367}), figure("hse_tab_dx.png", {269, 367})};

@@ -29,13 +29,20 @@ std::optional<Alert> alertFor(const LoginResult& result)
     return std::nullopt;
 }
 
+/// The operator's legal line, and one blank before the bold words that follow it, however it ends.
+QString beforeLink(const QString& legalLine)
+{
+    const QString line = legalLine.trimmed();
+    return line.isEmpty() ? line : line + ' ';
+}
+
 } // namespace
 
 LoginForm::LoginForm(Scene& scene, Sync& sync)
     : Group(scene.screen()),
       gg(scene),
       sync_(sync),
-      txt2_(creaTextNormalBold(*this, gg.context().settings.legalLine, "Privacy policy", 8,
+      txt2_(creaTextNormalBold(*this, beforeLink(gg.context().settings.legalLine), "Privacy policy", 8,
                                opener(gg.context().url("/privacy/")))),
       txt3_(creaTextNormalBold(*this, "Dont have an account yet? ", "Sign Up", 12,
                                opener(gg.context().url("/signup/"))))

@@ -155,10 +155,8 @@ void InspectionSheetPage::upload()
 
 bool InspectionSheetPage::showIfStored(bool stored)
 {
-    if (stored) {
+    if (stored)
         aggiornaDati();
-        context().views.groups_walkabout.refresh();
-    }
     return stored;
 }
 

@@ -57,7 +57,7 @@ std::optional<Inspection> InspectionStore::create(const InspectionDetails& detai
         const qint64 number = kLocalInspections.nextNumber(db);
         kLocalInspections.insert(db, number, record.emplace(number, details).json());
     });
-    return stored ? record : std::nullopt;
+    return announceIf(stored) ? record : std::nullopt;
 }
 
 bool InspectionStore::rewrite(const Inspection& stored, const Inspection& changed) const
@@ -72,7 +72,7 @@ bool InspectionStore::rewrite(const Inspection& stored, const Inspection& change
     for (const FileName& photo : stored.devicePhotos())
         if (!stillNamed.contains(photo.text()))
             documents_.remove(photo);
-    return true;
+    return announceIf(true);
 }
 
 bool InspectionStore::remove(qint64 number) const
@@ -85,29 +85,36 @@ bool InspectionStore::remove(qint64 number) const
     if (removed && record)
         for (const FileName& photo : record->devicePhotos())
             documents_.remove(photo);
-    return removed;
+    return announceIf(removed);
 }
 
 bool InspectionStore::saveEdits(const QString& id, const InspectionEdits& edits) const
 {
-    return database_.write([&](Connection& db) {
+    return announceIf(database_.write([&](Connection& db) {
         if (!edits.actions.isEmpty())
             db.run("INSERT OR REPLACE INTO walkabout1 VALUES (?, ?)", {id, encode(edits.actions)});
         if (!edits.answerPhotos.isEmpty())
             db.run("INSERT OR REPLACE INTO walkabout2 VALUES (?, ?)", {id, encode(edits.answerPhotos)});
-    });
+    }));
 }
 
 bool InspectionStore::queue(const Inspection& record) const
 {
-    return database_.write([&](Connection& db) {
+    return announceIf(database_.write([&](Connection& db) {
         if (record.isLocal()) {
             kInspectionQueue.add(db, record.number());
         } else {
             kUpdateQueue.add(db, record.id());
             prepara_update(db, record.id());
         }
-    });
+    }));
+}
+
+bool InspectionStore::announceIf(bool changed) const
+{
+    if (changed)
+        views_.refresh();
+    return changed;
 }
 
 } // namespace kob

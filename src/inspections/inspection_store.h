@@ -21,11 +21,12 @@ struct Outbox {
 /// The inspections' share of the database and of the documents folder.
 ///
 /// A read that fails gives nothing, so that it cannot pass for "there is none"; a row that does not decode
-/// is skipped and stays in its table. A write is one transaction, and true means that it is on the disk.
+/// is skipped and stays in its table. A write is one transaction, and true means that it is on the disk;
+/// then the lists of inspections on the screen are refreshed.
 class InspectionStore {
 public:
     explicit InspectionStore(const Context& context)
-        : database_(context.database), documents_(context.documents)
+        : database_(context.database), documents_(context.documents), views_(context.views.groups_walkabout)
     {}
 
     /// Newest first.
@@ -45,8 +46,11 @@ public:
     [[nodiscard]] bool queue(const Inspection& record) const;
 
 private:
+    bool announceIf(bool changed) const;
+
     const LocalDatabase& database_;
     const DocumentsFolder& documents_;
+    const RefreshList& views_;
 };
 
 } // namespace kob

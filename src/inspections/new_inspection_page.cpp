@@ -133,7 +133,6 @@ void NewInspectionPage::createInspection()
                                                          .userId = context().dati_login.userId()});
     if (!reportIfUnsaved(gg, inspection.has_value()) || !inspection)
         return;
-    context().views.groups_walkabout.refresh();
     gg.creaNuovaPagina(creaPaginaWalkaboutInfo(gg, std::move(*inspection)), Scene::Push::Replacing);
 }
 

@@ -70,7 +70,7 @@ void RegisterPage::setUpCard(InspectionCard& card, const Inspection& record)
         if (!in_carica)
             openSheet(record);
     };
-    card.freccia.funct = [this, record] { showIfStored(store().queue(record)); };
+    card.freccia.funct = [this, record] { std::ignore = reportIfUnsaved(gg, store().queue(record)); };
     card.trash.funct = [this, number = record.number()] { askToDelete(number); };
 }
 
@@ -83,13 +83,7 @@ void RegisterPage::openSheet(const Inspection& record)
 void RegisterPage::askToDelete(qint64 number)
 {
     gg.alerts().confirm(*this, {"Are you sure?", "You realy want to delete this inspection", {"YES", "NO"}},
-                        [this, number] { showIfStored(store().remove(number)); });
-}
-
-void RegisterPage::showIfStored(bool stored)
-{
-    if (reportIfUnsaved(gg, stored))
-        aggiornaDati();
+                        [this, number] { std::ignore = reportIfUnsaved(gg, store().remove(number)); });
 }
 
 } // namespace kob

@@ -36,7 +36,6 @@ private:
     void setUpCard(InspectionCard& card, const Inspection& record);
     void openSheet(const Inspection& record);
     void askToDelete(qint64 number);
-    void showIfStored(bool stored);
 
     Outbox outbox_;
 };

@@ -11,7 +11,8 @@ namespace kob {
 namespace {
 
 constexpr auto kWatchPeriod = 1s;
-constexpr qint64 kDownloadBufferSize = 1 << 20;
+/// What Qt may hold of an answer that has not been read yet.
+constexpr qint64 kReadBufferSize = 1 << 20;
 
 int statusOf(const QNetworkReply& reply)
 {
@@ -33,6 +34,20 @@ qint64 expectedSize(const QNetworkReply& reply)
     return reply.hasRawHeader("Content-Encoding") ? 0 : reply.rawHeader("Content-Length").toLongLong();
 }
 
+/// Whether the answer tells where it ends, so that Qt can tell a broken connection from its end.
+bool declaresLength(const QNetworkReply& reply)
+{
+    return reply.hasRawHeader("Content-Length") ||
+           reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
+}
+
+/// Read once, since that takes a while.
+const QList<QSslCertificate>& systemCertificates()
+{
+    static const QList<QSslCertificate> certificates = QSslConfiguration::systemCaCertificates();
+    return certificates;
+}
+
 /// A quoted header parameter, escaped as browsers do it.
 QByteArray quoted(const QString& text)
 {
@@ -44,6 +59,31 @@ QByteArray quoted(const QString& text)
     return '"' + escaped + '"';
 }
 
+/// A request body that goes out once. Qt sends a request again by itself when its connection closes
+/// before an answer, even after the server has read it; to do so it must rewind the body, which this one
+/// refuses, and the request fails instead. The content is optional.
+class OnceOnly final : public QIODevice {
+public:
+    explicit OnceOnly(std::unique_ptr<QIODevice> content = nullptr) : content_(content.release())
+    {
+        if (content_)
+            content_->setParent(this);
+        open(QIODevice::ReadOnly);
+    }
+
+    [[nodiscard]] bool isSequential() const override { return false; }
+    [[nodiscard]] qint64 size() const override { return content_ ? content_->size() : 0; }
+    bool reset() override { return false; }
+    bool seek(qint64 position) override { return position == pos() && QIODevice::seek(position); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override { return content_ ? content_->read(data, most) : 0; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice* content_;
+};
+
 QHttpMultiPart* formBody(std::vector<FormPart> parts)
 {
     auto* body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -52,8 +92,9 @@ QHttpMultiPart* formBody(std::vector<FormPart> parts)
         section.setRawHeader("Content-Disposition",
                              "form-data; name=" + quoted(part.name) + "; filename=" + quoted(part.fileName));
         section.setRawHeader("Content-Type", part.contentType);
-        section.setBodyDevice(part.content.get());
-        part.content.release()->setParent(body);
+        auto* content = new OnceOnly(std::move(part.content));
+        content->setParent(body);
+        section.setBodyDevice(content);
         body->append(section);
     }
     return body;
@@ -69,7 +110,11 @@ struct Network::Session {
 
 struct Network::Transfer final : Owner {
     quint64 number = 0;
+    Duration began{};
     Duration lastActivity{};
+    /// Those of the request's body, and of the answer as announced or as far as it has come.
+    qint64 requestBytes = 0;
+    qint64 answerBytes = 0;
     Callback<bool> onEnd;
     /// The reply or socket. It is deleted from the event loop, never inside one of its own signals.
     QObject* carrier = nullptr;
@@ -79,47 +124,104 @@ struct Network::Transfer final : Owner {
     ~Transfer() { carrier->deleteLater(); }
 };
 
-Network::Network(Clock& clock, QString extraCertificate)
-    : clock_(clock), extraCertificate_(std::move(extraCertificate))
+Network::Network(Clock& clock, QString extraCertificate, qint64 largestAnswer)
+    : clock_(clock), extraCertificate_(std::move(extraCertificate)), largestAnswer_(largestAnswer)
 {}
 
 Network::~Network() = default;
 
+Duration Network::timeAllowed(qint64 bytes)
+{
+    return kHeadStart + Duration(bytes * Duration::period::den / (kSlowLink * Duration::period::num));
+}
+
 void Network::post(const QUrl& url, const Owner& owner, OnAnswer onAnswer)
 {
-    // As a custom verb, because Qt's own POST adds a content type and may repeat the query as the body.
-    QNetworkRequest empty = request(url);
-    empty.setRawHeader("Content-Length", "0");
-    deliverBody(*session().manager.sendCustomRequest(empty, "POST"), owner, std::move(onAnswer));
+    ask("POST", url, owner, std::move(onAnswer), kMostRedirects);
 }
 
 void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner& owner, OnAnswer onAnswer)
 {
+    qint64 bytes = 0;
+    for (const FormPart& part : parts)
+        bytes += part.content->size();
     QHttpMultiPart* body = formBody(std::move(parts));
     QNetworkReply* reply = session().manager.post(request(url), body);
     body->setParent(reply);
-    deliverBody(*reply, owner, std::move(onAnswer));
+    deliverBody(*reply, bytes, owner, onAnswer,
+                [this, &owner, onAnswer](const QUrl& target, bool keepsMethod) {
+                    // The parts have gone out, and cannot go again.
+                    if (keepsMethod)
+                        return onAnswer(std::nullopt);
+                    ask("GET", target, owner, onAnswer, kMostRedirects - 1);
+                });
 }
 
 void Network::download(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
-                       OnProgress onProgress, OnOutcome onOutcome)
+                       OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole)
 {
-    QNetworkReply* reply = session().manager.get(request(url));
-    reply->setReadBufferSize(kDownloadBufferSize);
-    Transfer& transfer = follow(*reply, owner, [reply, target, onOutcome = std::move(onOutcome)](bool whole) {
-        const bool found = whole && statusOf(*reply) / 100 == 2;
-        if (found)
-            target->write(reply->readAll());
-        onOutcome(found && target->commit());
-    });
-    // Not from Qt's progress signal, which skips the last bytes before a pause.
+    fetch(url, std::move(target), owner, std::move(onProgress), std::move(onOutcome), std::move(isWhole),
+          kMostRedirects);
+}
+
+QNetworkReply* Network::sendWithoutBody(const QByteArray& verb, const QUrl& url)
+{
+    // As a custom verb, because Qt's own POST adds a content type and may repeat the query as the body. The
+    // body is empty, and there only so that Qt cannot send the request again by itself.
+    QNetworkRequest empty = request(url);
+    empty.setRawHeader("Content-Length", "0");
+    auto* body = new OnceOnly;
+    QNetworkReply* reply = session().manager.sendCustomRequest(empty, verb, body);
+    body->setParent(reply);
+    return reply;
+}
+
+void Network::ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer,
+                  int redirectsLeft)
+{
+    OnRedirect onRedirect;
+    if (redirectsLeft > 0)
+        onRedirect = [this, verb, &owner, onAnswer, redirectsLeft](const QUrl& target, bool keepsMethod) {
+            ask(keepsMethod ? verb : "GET", target, owner, onAnswer, redirectsLeft - 1);
+        };
+    deliverBody(*sendWithoutBody(verb, url), 0, owner, std::move(onAnswer), std::move(onRedirect));
+}
+
+void Network::fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
+                    OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole, int redirectsLeft)
+{
+    QNetworkReply* reply = sendWithoutBody("GET", url);
+    reply->setReadBufferSize(kReadBufferSize);
+    OnRedirect onRedirect;
+    if (redirectsLeft > 0)
+        onRedirect = [=, this, &owner](const QUrl& next, bool) {
+            fetch(next, target, owner, onProgress, onOutcome, isWhole, redirectsLeft - 1);
+        };
+    auto transferred = std::make_shared<qint64>(0);
+    Transfer& transfer = follow(
+        *reply, 0, owner,
+        [reply, target, transferred, isWhole, onOutcome](bool whole) {
+            bool found = whole && statusOf(*reply) / 100 == 2;
+            if (found) {
+                const QByteArray rest = reply->readAll();
+                target->write(rest);
+                *transferred += rest.size();
+            }
+            if (found && isWhole && !declaresLength(*reply))
+                found = isWhole(*transferred);
+            onOutcome(found && target->commit());
+        },
+        std::move(onRedirect));
+    // Not from Qt's progress signal, which skips the last bytes before a pause. Only a 2xx answer is the
+    // file.
     QObject::connect(reply, &QIODevice::readyRead, &transfer.listener,
-                     [reply, target = std::move(target), transferred = qint64(0),
-                      progressed = Callback<qint64, qint64>(owner, std::move(onProgress))]() mutable {
+                     [reply, target, transferred, progressed = Callback<qint64, qint64>(owner, onProgress)] {
                          const QByteArray bytes = reply->readAll();
+                         if (statusOf(*reply) / 100 != 2)
+                             return;
                          target->write(bytes);
-                         transferred += bytes.size();
-                         progressed(transferred, expectedSize(*reply));
+                         *transferred += bytes.size();
+                         progressed(*transferred, expectedSize(*reply));
                      });
 }
 
@@ -149,9 +251,10 @@ Network::Session& Network::session()
 {
     if (!session_) {
         session_ = std::make_unique<Session>();
+        // Any list of certificates replaces the system's, which Qt otherwise looks up as they are needed.
         if (!extraCertificate_.isEmpty())
-            session_->tls.addCaCertificates(
-                QSslCertificate::fromData(readFile(extraCertificate_).value_or("")));
+            session_->tls.setCaCertificates(
+                systemCertificates() + QSslCertificate::fromData(readFile(extraCertificate_).value_or("")));
     }
     return *session_;
 }
@@ -159,7 +262,8 @@ Network::Session& Network::session()
 QNetworkRequest Network::request(const QUrl& url)
 {
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    // Redirects are followed here, each as a request of its own that Qt cannot send again.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setSslConfiguration(session().tls);
@@ -170,11 +274,14 @@ Network::Transfer& Network::begin(QObject& carrier, Duration patience, const Own
 {
     Transfer& transfer = transfers_.emplace_back();
     transfer.number = ++transfersBegun_;
-    transfer.lastActivity = clock_.now();
+    transfer.began = clock_.now();
+    transfer.lastActivity = transfer.began;
     transfer.onEnd = {owner, std::move(onEnd)};
     transfer.carrier = &carrier;
     clock_.every(kWatchPeriod, transfer, [this, &transfer, patience] {
-        if (!transfer.onEnd || clock_.now() - transfer.lastActivity >= patience)
+        const Duration now = clock_.now();
+        if (!transfer.onEnd || now - transfer.lastActivity >= patience ||
+            now - transfer.began > timeAllowed(transfer.requestBytes + transfer.answerBytes))
             end(transfer, false);
     });
     return transfer;
@@ -183,25 +290,75 @@ Network::Transfer& Network::begin(QObject& carrier, Duration patience, const Own
 void Network::end(Transfer& transfer, bool succeeded)
 {
     const Callback<bool> onEnd = transfer.onEnd;
-    transfers_.remove_if([&transfer](const Transfer& other) { return &other == &transfer; });
+    drop(transfer);
     onEnd(succeeded);
 }
 
-Network::Transfer& Network::follow(QNetworkReply& reply, const Owner& owner, OnOutcome onEnd)
+void Network::drop(Transfer& transfer)
+{
+    transfers_.remove_if([&transfer](const Transfer& other) { return &other == &transfer; });
+}
+
+Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, const Owner& owner,
+                                   OnOutcome onEnd, OnRedirect onRedirect)
 {
     Transfer& transfer = begin(reply, kStallTimeout, owner, std::move(onEnd));
-    const auto noteActivity = [this, &transfer] { transfer.lastActivity = clock_.now(); };
-    QObject::connect(&reply, &QNetworkReply::uploadProgress, &transfer.listener, noteActivity);
-    QObject::connect(&reply, &QIODevice::readyRead, &transfer.listener, noteActivity);
-    QObject::connect(&reply, &QNetworkReply::finished, &transfer.listener,
-                     [this, &transfer, &reply] { end(transfer, arrivedWhole(reply)); });
+    transfer.requestBytes = requestBytes;
+    QObject::connect(&reply, &QNetworkReply::uploadProgress, &transfer.listener,
+                     [this, &transfer](qint64 sent, qint64 total) {
+                         transfer.lastActivity = clock_.now();
+                         transfer.requestBytes = std::max({transfer.requestBytes, sent, total});
+                     });
+    QObject::connect(&reply, &QNetworkReply::downloadProgress, &transfer.listener,
+                     [&transfer](qint64 received, qint64 total) {
+                         transfer.answerBytes = std::max({transfer.answerBytes, received, total});
+                     });
+    QObject::connect(&reply, &QIODevice::readyRead, &transfer.listener,
+                     [this, &transfer] { transfer.lastActivity = clock_.now(); });
+    QObject::connect(
+        &reply, &QNetworkReply::finished, &transfer.listener,
+        [this, &transfer, &reply, redirect = Callback<QUrl, bool>(owner, std::move(onRedirect))] {
+            const int status = statusOf(reply);
+            const QUrl location = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+            if (status / 100 != 3 || location.isEmpty())
+                return end(transfer, arrivedWhole(reply));
+            const QUrl target = reply.url().resolved(location);
+            if (!redirect || target.scheme() != reply.url().scheme() || target.host() != reply.url().host() ||
+                target.port() != reply.url().port())
+                return end(transfer, false);
+            const Callback<QUrl, bool> follow = redirect;
+            drop(transfer);
+            follow(target, status == 307 || status == 308);
+        });
     return transfer;
 }
 
-void Network::deliverBody(QNetworkReply& reply, const Owner& owner, OnAnswer onAnswer)
+void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnAnswer onAnswer,
+                          OnRedirect onRedirect)
 {
-    follow(reply, owner, [&reply, onAnswer = std::move(onAnswer)](bool whole) {
-        onAnswer(whole ? std::optional(reply.readAll()) : std::nullopt);
+    // The body is read as it comes, so that no more than the largest answer is ever held.
+    reply.setReadBufferSize(kReadBufferSize);
+    auto body = std::make_shared<QByteArray>();
+    const auto take = [this, &reply, body] {
+        const qint64 announced = expectedSize(reply);
+        if (announced > largestAnswer_ || body->size() + reply.bytesAvailable() > largestAnswer_)
+            return false;
+        body->append(reply.readAll());
+        return true;
+    };
+    Transfer& transfer = follow(
+        reply, requestBytes, owner,
+        [take, body, onAnswer = std::move(onAnswer)](bool whole) {
+            onAnswer(whole && take() ? std::optional(std::move(*body)) : std::nullopt);
+        },
+        std::move(onRedirect));
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &transfer.listener, [this, &transfer, &reply] {
+        if (expectedSize(reply) > largestAnswer_)
+            end(transfer, false);
+    });
+    QObject::connect(&reply, &QIODevice::readyRead, &transfer.listener, [this, &transfer, take] {
+        if (!take())
+            end(transfer, false);
     });
 }
 

@@ -23,29 +23,46 @@ struct FormPart {
 
 /// HTTP over verified TLS, and the connectivity probe.
 ///
-/// Nothing blocks, and no callback runs before its call has returned. A transfer on which no byte moves
-/// for `kStallTimeout` fails; one whose owner is gone is dropped. Redirects never leave the host.
+/// Nothing blocks, and no callback runs before its call has returned. Each request goes out once: Qt's own
+/// resending is refused, so that only the caller tries again. A transfer on which no byte moves for
+/// `kStallTimeout` fails, and so does one that takes longer in all than `timeAllowed` for its bytes; one
+/// whose owner is gone is dropped. Redirects never leave the origin, and a few are followed, each a request
+/// of its own.
 class Network {
 public:
     static constexpr auto kStallTimeout = 30s;
     static constexpr auto kProbeTimeout = 5s;
+    /// The slowest link that a transfer is given time for, in bytes a second: a poor mobile signal.
+    static constexpr qint64 kSlowLink = 8 * 1024;
+    /// The time that a transfer is given beside its bytes: to connect, and for the server to do its part.
+    static constexpr auto kHeadStart = 60s;
+    /// The default of the largest answer to a POST that is taken, whose body is held whole.
+    static constexpr qint64 kDefaultLargestAnswer = qint64{32} << 20;
 
-    /// The body of the answer, whatever its HTTP status; nothing after a transport error.
+    /// The body of the answer, whatever its HTTP status; nothing after a transport error, or when the body
+    /// is larger than the largest answer.
     using OnAnswer = std::function<void(const std::optional<QByteArray>& body)>;
     /// `estimated` is 0 or less when the server gave no size.
     using OnProgress = std::function<void(qint64 transferred, qint64 estimated)>;
     using OnOutcome = std::function<void(bool succeeded)>;
+    /// Asked once a download whose answer gave no length of its own has ended, and before it is committed:
+    /// whether these are all of its bytes. A broken connection ends such an answer as its close does.
+    using IsWhole = std::function<bool(qint64 length)>;
 
     /// `extraCertificate` is the path of a PEM file to trust beside the system's, or empty.
-    Network(Clock& clock, QString extraCertificate);
+    Network(Clock& clock, QString extraCertificate, qint64 largestAnswer = kDefaultLargestAnswer);
     ~Network();
+
+    /// The whole time that a transfer of this many bytes, those of its request and of its answer, is given.
+    [[nodiscard]] static Duration timeAllowed(qint64 bytes);
 
     /// A POST without a body.
     void post(const QUrl& url, const Owner& owner, OnAnswer onAnswer);
     void postForm(const QUrl& url, std::vector<FormPart> parts, const Owner& owner, OnAnswer onAnswer);
-    /// A GET into `target`, which is committed only after a complete answer with a 2xx status.
+    /// A GET into `target`, which is committed only after a complete answer with a 2xx status. Without
+    /// `isWhole` an answer without a length of its own is taken as complete when its connection closes.
     void download(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
-                  OnProgress onProgress, OnOutcome onOutcome);
+                  OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole = {});
     /// Tells whether a TCP connection to the host and port of `address` opens.
     void probe(const QUrl& address, const Owner& owner, OnOutcome onOutcome);
 
@@ -56,15 +73,30 @@ private:
     struct Session;
     struct Transfer;
 
+    /// Where a redirect to the same origin leads, and whether it keeps the method and the body.
+    using OnRedirect = std::function<void(const QUrl& target, bool keepsMethod)>;
+    static constexpr int kMostRedirects = 5;
+
     Session& session();
     [[nodiscard]] QNetworkRequest request(const QUrl& url);
+    [[nodiscard]] QNetworkReply* sendWithoutBody(const QByteArray& verb, const QUrl& url);
+    void ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer,
+             int redirectsLeft);
+    void fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner, OnProgress onProgress,
+               OnOutcome onOutcome, IsWhole isWhole, int redirectsLeft);
     Transfer& begin(QObject& carrier, Duration patience, const Owner& owner, OnOutcome onEnd);
     void end(Transfer& transfer, bool succeeded);
-    Transfer& follow(QNetworkReply& reply, const Owner& owner, OnOutcome onEnd);
-    void deliverBody(QNetworkReply& reply, const Owner& owner, OnAnswer onAnswer);
+    /// Ends the transfer without a word to its owner.
+    void drop(Transfer& transfer);
+    /// Redirects fail without `onRedirect`, and so do those to another origin.
+    Transfer& follow(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnOutcome onEnd,
+                     OnRedirect onRedirect);
+    void deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnAnswer onAnswer,
+                     OnRedirect onRedirect);
 
     Clock& clock_;
     QString extraCertificate_;
+    qint64 largestAnswer_;
     std::unique_ptr<Session> session_;
     std::list<Transfer> transfers_;
     quint64 transfersBegun_ = 0;

@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -13,14 +12,14 @@
 namespace kob {
 namespace {
 
-/// A setting: "--name VALUE" on the command line, "name=VALUE" in the settings file.
+/// An option of the command line. A setting is one too, and a "name=VALUE" line of the settings file as well.
 struct Option {
     const char* name;
     const char* value;
     const char* meaning;
 };
 
-constexpr Option kOptions[] = {
+constexpr Option kSettings[] = {
     {"server", "URL", "the server's base URL (https)"},
     {"ca", "FILE", "one more certificate to trust"},
     {"data", "DIR", "where data is kept"},
@@ -28,18 +27,37 @@ constexpr Option kOptions[] = {
     {"probe", "HOST[:PORT]", "the host that tells whether there is a network"},
     {"support", "ADDRESS", "the e-mail address for forgotten passwords"},
     {"legal", "TEXT", "the legal line of the login panel"},
-    {"config", "FILE", "an INI file with any of the above; options override it"},
+    {"largest-answer", "MB", "the largest answer to the login or a read that is taken; default 32"},
 };
+constexpr Option kConfig{"config", "FILE",
+                         "a file of name=VALUE lines with any of the above; options override it"};
+constexpr Option kPrint{"settings", "",
+                        "prints the settings given by the file and the options, checked, and exits"};
+constexpr Option kHelp{"help", "", "prints this and exits"};
 
 using Values = QMap<QString, QString>;
+
+QStringList settingNames()
+{
+    QStringList names;
+    for (const Option& setting : kSettings)
+        names << setting.name;
+    return names;
+}
+
+void printOption(const Option& option)
+{
+    const QString form = QString("--%1 %2").arg(option.name, option.value).trimmed();
+    std::cout << "  " << qPrintable(form.leftJustified(22)) << option.meaning << '\n';
+}
 
 [[noreturn]] void printUsageAndExit(const QString& program)
 {
     std::cout << "Usage: " << qPrintable(QFileInfo(program).fileName()) << " [options]\n";
-    for (const Option& option : kOptions) {
-        const QString form = QString("--%1 %2").arg(option.name, option.value);
-        std::cout << "  " << qPrintable(form.leftJustified(22)) << option.meaning << '\n';
-    }
+    for (const Option& setting : kSettings)
+        printOption(setting);
+    for (const Option* option : {&kConfig, &kPrint, &kHelp})
+        printOption(*option);
     std::exit(EXIT_SUCCESS);
 }
 
@@ -50,36 +68,63 @@ QString checkedPath(const QString& path, const QString& option)
     return path;
 }
 
+/// "name=VALUE" lines; blank lines and those that start with # or ; are skipped. A value is taken as it
+/// stands, commas and backslashes included; only a pair of double quotes around it is dropped.
 Values readFileValues(const QString& path)
 {
-    const QSettings file(path, QSettings::IniFormat);
-    Values values;
-    // An INI value with a comma in it comes back as a list.
-    for (const QString& key : file.allKeys())
-        values[key] = file.value(key).toStringList().join(", ");
-    if (!readFile(path) || file.status() != QSettings::NoError)
+    const std::optional<QByteArray> bytes = readFile(path);
+    if (!bytes)
         throw StartupError("cannot read the settings file " + path);
+
+    Values values;
+    const QStringList lines = QString::fromUtf8(*bytes).remove(QChar(0xfeff)).split('\n');
+    for (qsizetype number = 1; const QString& line : lines) {
+        const QString place = QString("%1, line %2: ").arg(path).arg(number++);
+        const QString text = line.trimmed();
+        if (text.isEmpty() || text.startsWith('#') || text.startsWith(';'))
+            continue;
+        const qsizetype equals = text.indexOf('=');
+        const QString name = equals < 0 ? text : text.left(equals).trimmed();
+        // A typo must not leave the app on the built-in server.
+        if (equals < 0 || !settingNames().contains(name))
+            throw StartupError(place + "unknown setting \"" + name + "\"; the settings are " +
+                               settingNames().join(", "));
+        QString value = text.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        values[name] = value;
+    }
     return values;
 }
 
-Values readValues(const QStringList& arguments)
+struct Given {
+    Values values;
+    bool print = false;
+};
+
+Given readValues(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
-    for (const Option& option : kOptions)
-        parser.addOption({option.name, option.meaning, option.value});
+    parser.addOption({kHelp.name, kHelp.meaning});
+    parser.addOption({"h", kHelp.meaning});
+    parser.addOption({kPrint.name, kPrint.meaning});
+    parser.addOption({kConfig.name, kConfig.meaning, kConfig.value});
+    for (const Option& setting : kSettings)
+        parser.addOption({setting.name, setting.meaning, setting.value});
     if (!parser.parse(arguments))
         throw StartupError(parser.errorText());
-    if (parser.isSet("help"))
+    if (parser.isSet(kHelp.name) || parser.isSet("h"))
         printUsageAndExit(arguments.first());
     if (!parser.positionalArguments().isEmpty())
         throw StartupError("unexpected argument " + parser.positionalArguments().first());
 
-    Values values =
-        parser.isSet("config") ? readFileValues(checkedPath(parser.value("config"), "config")) : Values();
-    for (const QString& name : parser.optionNames())
-        values[name] = parser.value(name);
-    return values;
+    Given given{.print = parser.isSet(kPrint.name)};
+    if (parser.isSet(kConfig.name))
+        given.values = readFileValues(checkedPath(parser.value(kConfig.name), kConfig.name));
+    for (const QString& name : settingNames())
+        if (parser.isSet(name))
+            given.values[name] = parser.value(name);
+    return given;
 }
 
 QString checkedLink(const QString& text)
@@ -109,6 +154,16 @@ QString checkedCertificate(const QString& path)
     return path;
 }
 
+qint64 checkedSize(const QString& megabytes)
+{
+    constexpr qint64 kMostMegabytes = 1 << 20;
+    bool isNumber = false;
+    const qint64 number = megabytes.toLongLong(&isNumber);
+    if (!isNumber || number < 1 || number > kMostMegabytes)
+        throw StartupError("--largest-answer takes a whole number of megabytes, not \"" + megabytes + '"');
+    return number << 20;
+}
+
 } // namespace
 
 QUrl Settings::probeAddress() const
@@ -120,7 +175,7 @@ QUrl Settings::probeAddress() const
 
 Settings readSettings(const QStringList& arguments)
 {
-    const Values values = readValues(arguments);
+    const auto [values, print] = readValues(arguments);
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 
     Settings settings;
@@ -132,8 +187,17 @@ Settings readSettings(const QStringList& arguments)
     settings.legalLine = values.value("legal", settings.legalLine);
     if (values.contains("device"))
         settings.device = checkedDevice(values["device"]);
+    if (values.contains("largest-answer"))
+        settings.largestAnswer = checkedSize(values["largest-answer"]);
     if (values.contains("ca"))
         settings.extraCertificate = checkedCertificate(checkedPath(values["ca"], "ca"));
+
+    if (print) {
+        for (const QString& name : settingNames())
+            if (values.contains(name))
+                std::cout << qPrintable(name + '=' + values[name]) << '\n';
+        std::exit(EXIT_SUCCESS);
+    }
     return settings;
 }
 

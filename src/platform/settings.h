@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device.h"
+#include "platform/network.h"
 
 #include <QUrl>
 
@@ -18,13 +19,16 @@ struct Settings {
     QString legalLine = "© ORVANE. All rights reserved. ";
     /// "host" or "host:port" that tells whether there is a network. Empty stands for the server.
     QString probeHost;
+    /// In bytes: a larger answer to the login, a read or an upload fails, and is neither held nor kept.
+    qint64 largestAnswer = Network::kDefaultLargestAnswer;
 
     /// Where the connectivity probe connects to: a host and a port.
     [[nodiscard]] QUrl probeAddress() const;
 };
 
 /// Reads a command line, program name included, and the settings file that it names.
-/// Prints the usage and exits on --help. Throws StartupError for anything it cannot use.
+/// Prints the usage and exits on --help; prints what was given and exits on --settings, once it is known to
+/// be usable. Throws StartupError for anything it cannot use, an unknown setting too.
 [[nodiscard]] Settings readSettings(const QStringList& arguments);
 
 } // namespace kob

@@ -1,9 +1,25 @@
 #include "platform/worker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <system_error>
+
 namespace kob {
 
 Worker::Worker(int threads)
 {
+    if (pipe2(wakeUp_.data(), O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::system_error(errno, std::generic_category(), "the worker's pipe");
+    woken_ = std::make_unique<QSocketNotifier>(wakeUp_[0], QSocketNotifier::Read);
+    QObject::connect(woken_.get(), &QSocketNotifier::activated, [this] {
+        // One wake-up may stand for many results, and many wake-ups for one delivery.
+        std::array<char, 64> bytes{};
+        while (read(wakeUp_[0], bytes.data(), bytes.size()) > 0) {
+        }
+        deliver();
+    });
     for (int i = 0; i < threads; ++i)
         threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
 }
@@ -15,6 +31,9 @@ Worker::~Worker()
         queue_.clear();
     }
     threads_.clear(); // Asks each thread to stop, and joins it.
+    woken_.reset();
+    close(wakeUp_[0]);
+    close(wakeUp_[1]);
 }
 
 void Worker::submit(const Owner& owner, std::function<void()> work, Callback<> done)
@@ -48,8 +67,9 @@ void Worker::serve(const std::stop_token& stop)
             const std::scoped_lock lock(mutex_);
             finished_.push_back(task.number);
         }
-        QMetaObject::invokeMethod(
-            &receiver_, [this] { deliver(); }, Qt::QueuedConnection);
+        // A full pipe already holds a wake-up.
+        constexpr char kReady = 1;
+        [[maybe_unused]] const auto written = write(wakeUp_[1], &kReady, 1);
     }
 }
 

@@ -2,8 +2,9 @@
 
 #include "platform/callback.h"
 
-#include <QObject>
+#include <QSocketNotifier>
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -53,7 +54,10 @@ private:
     void deliver();
 
     // Touched on the app's thread alone.
-    QObject receiver_;
+    /// The two ends of a pipe: a thread writes a byte when a result is ready, and the event loop wakes for
+    /// it. Nothing but the byte passes, so that every hand-over is one that the thread sanitizer sees.
+    std::array<int, 2> wakeUp_{};
+    std::unique_ptr<QSocketNotifier> woken_;
     std::unordered_map<std::uint64_t, Callback<>> waiting_;
     std::uint64_t lastNumber_ = 0;
 

@@ -10,7 +10,7 @@ Context::Context(Settings chosen, Clock& time, const QByteArray& key)
                {.app_uid = QString::number(clock.wallTime().toSecsSinceEpoch()),
                 .device_id = Device::identifier(),
                 .plat_version = device().hardware().platformVersion}),
-      network(clock, settings.extraCertificate),
+      network(clock, settings.extraCertificate, settings.largestAnswer),
       downloader(network, documents, settings.link),
       dati_login(documents)
 {}

@@ -9,12 +9,16 @@ namespace kob {
 namespace {
 
 constexpr auto kSubfolder = "/documents";
+constexpr auto kLockFile = "/lock";
 
 } // namespace
 
 DocumentsFolder::DocumentsFolder(const QString& dataFolder, const QByteArray& key)
-    : folder_(dataFolder + kSubfolder), scratch_(dataFolder + "/scratch"), lock_(dataFolder + "/lock")
+    : folder_(dataFolder + kSubfolder), scratch_(dataFolder + "/scratch"), lock_(dataFolder + kLockFile)
 {
+    // A folder that the app did not make, such as one that holds other things too, keeps its permissions.
+    if ((!QFileInfo::exists(dataFolder) || existsIn(dataFolder)) && !makePrivateFolder(dataFolder))
+        throw StartupError("cannot use the data folder " + dataFolder);
     if (!makePrivateFolder(folder_))
         throw StartupError("cannot use the documents folder " + folder_);
 
@@ -22,6 +26,8 @@ DocumentsFolder::DocumentsFolder(const QString& dataFolder, const QByteArray& ke
     lock_.setStaleLockTime(0);
     if (!lock_.tryLock() && lock_.error() == QLockFile::LockFailedError)
         throw StartupError("the data folder " + dataFolder + " is in use by another process");
+    // It names this process and this machine.
+    QFile::setPermissions(dataFolder + kLockFile, QFile::ReadOwner | QFile::WriteOwner);
 
     // Whatever lies here was half written when an earlier run ended.
     QDir(scratch_).removeRecursively();

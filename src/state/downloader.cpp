@@ -21,6 +21,9 @@ void Downloader::fetch(const Owner& owner, Request request)
     if (!download.running) {
         download.serverPath = request.serverPath;
         download.name = request.name;
+        if (request.isWhole)
+            download.isWhole = [lifetime = owner.lifetime(), isWhole = std::move(request.isWhole)](
+                                   qint64 length) { return !lifetime || isWhole(length); };
         (request.priority == Priority::OnScreen ? onScreen_ : background_).emplace_back(download);
     }
     download.progressed.connect(owner, std::move(request.onProgress));
@@ -60,7 +63,8 @@ void Downloader::start(Download& download)
             const Signal<bool> ended = download.ended;
             abandon(download.name);
             ended(succeeded);
-        });
+        },
+        download.isWhole);
 }
 
 } // namespace kob

@@ -22,6 +22,9 @@ public:
         Priority priority = Priority::Background;
         Network::OnProgress onProgress;
         Network::OnOutcome onOutcome;
+        /// See `Network::download`. Of several requests for one name, the last to bring one before the
+        /// download starts holds; once its owner is gone, every length is whole.
+        Network::IsWhole isWhole;
     };
 
     Downloader(Network& network, const DocumentsFolder& documents, QString link);
@@ -36,6 +39,7 @@ private:
     struct Download final : Owner {
         QString serverPath;
         FileName name;
+        Network::IsWhole isWhole;
         bool running = false;
         Signal<qint64, qint64> progressed;
         Signal<bool> ended;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "state/version.h"
+
 #include <QString>
 
 namespace kob {
 
 constexpr auto app_name = "ORVANE K.O.B.";
-constexpr auto app_version = "1.6.2";
 
 /// How the server knows this installation. The values are those of its first launch, for good.
 struct Identity {

@@ -4,8 +4,10 @@ namespace kob {
 
 QUrl serverUrl(const QString& link, const QString& path, const Query& query)
 {
-    // After the slash the host is complete: "@other.host" or ".other.host" can only be a path.
-    QUrl url(link + (path.startsWith('/') ? path : '/' + path));
+    // The path is set as a path, so that nothing in it can change the host, and "#", "?" and "%" stand
+    // for themselves: they are sent percent-encoded.
+    QUrl url(link);
+    url.setPath(url.path() + (path.startsWith('/') ? path : '/' + path), QUrl::DecodedMode);
     if (!query.empty()) {
         QByteArrayList parameters;
         for (const auto& [key, value] : query)

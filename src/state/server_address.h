@@ -11,8 +11,9 @@ namespace kob {
 /// Query parameters, in the order in which they are sent.
 using Query = std::vector<std::pair<QByteArray, QString>>;
 
-/// The base URL `link` followed by a server path. No path, however it is written, leads to another host.
-/// Each value of the query loses its blanks and is percent-encoded.
+/// The base URL `link` followed by a server path. The path is taken as it is written, each character for
+/// itself, so no path leads to another host or holds a query or a fragment. Each value of the query loses its
+/// blanks and is percent-encoded.
 [[nodiscard]] QUrl serverUrl(const QString& link, const QString& path, const Query& query = {});
 
 /// `query` followed by the four parameters that name this installation.

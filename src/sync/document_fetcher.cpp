@@ -46,7 +46,14 @@ void DocumentFetcher::abandonAllBut(const std::vector<SharedFile>& wanted)
     jobs_ = std::move(goingOn);
 }
 
-void DocumentFetcher::attempt(const Job& job)
+bool DocumentFetcher::Job::isWhole(qint64 length)
+{
+    const bool agreed = static_cast<double>(length) >= file.sizeInBytes() || length == shortLength;
+    shortLength = agreed ? std::nullopt : std::optional(length);
+    return agreed;
+}
+
+void DocumentFetcher::attempt(Job& job)
 {
     progress_[job.file.id()] = 0;
     context_.downloader.fetch(
@@ -55,7 +62,8 @@ void DocumentFetcher::attempt(const Job& job)
          .name = job.file.localName(),
          .onProgress = [this, &job](qint64 transferred,
                                     qint64 estimated) { noteProgress(job.file, transferred, estimated); },
-         .onOutcome = [this, &job](bool succeeded) { succeeded ? finish(job) : retryLater(job); }});
+         .onOutcome = [this, &job](bool succeeded) { succeeded ? finish(job) : retryLater(job); },
+         .isWhole = [&job](qint64 length) { return job.isWhole(length); }});
 }
 
 void DocumentFetcher::noteProgress(const SharedFile& file, qint64 transferred, qint64 estimated)
@@ -66,7 +74,7 @@ void DocumentFetcher::noteProgress(const SharedFile& file, qint64 transferred, q
             static_cast<int>(std::min(static_cast<double>(transferred) * 100 / size, kHighestPercent));
 }
 
-void DocumentFetcher::retryLater(const Job& job)
+void DocumentFetcher::retryLater(Job& job)
 {
     if (!context_.dati_login.isLoggedIn())
         return finish(job);

@@ -8,6 +8,11 @@ namespace kob {
 /// Brings the documents of the file share into the documents folder.
 ///
 /// A failed download starts again after `kRetryDelay`, for as long as somebody is logged in.
+///
+/// An answer that gives no length of its own ends as its connection closes, whether the server closed it
+/// or the network broke it. Such a download is whole when it reaches the record's size; ended short of that,
+/// it fails, unless the download before it ended at the very same byte. A broken connection ends at another
+/// byte each time, while a record that gives too large a size is contradicted at the same byte again.
 class DocumentFetcher {
 public:
     /// The whole percent reached, by `Fileshare_id`, of exactly those documents that are being fetched.
@@ -23,13 +28,19 @@ public:
 private:
     struct Job final : Owner {
         explicit Job(SharedFile wanted) : file(std::move(wanted)) {}
+
+        /// Whether the bytes of an answer without a length of its own are the whole document.
+        [[nodiscard]] bool isWhole(qint64 length);
+
         const SharedFile file;
+        /// Where the last such answer that fell short of the record's size ended.
+        std::optional<qint64> shortLength;
     };
 
     void abandonAllBut(const std::vector<SharedFile>& wanted);
-    void attempt(const Job& job);
+    void attempt(Job& job);
     void noteProgress(const SharedFile& file, qint64 transferred, qint64 estimated);
-    void retryLater(const Job& job);
+    void retryLater(Job& job);
     void finish(const Job& job);
 
     Context& context_;

@@ -16,7 +16,6 @@ SearchField::SearchField(Stage& stage, const QString& value, double width)
                             .inputHeight = 34,
                             .background = TextField::Background::None,
                             .overlayAlpha = 0.1,
-                            .overlayScrolls = true,
                             .movesPage = false,
                             .mostBytes = 48})
 {

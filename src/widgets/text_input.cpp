@@ -13,19 +13,17 @@ constexpr double kValueMiddle = 40;
 constexpr double kHighestValueTop = 22;
 constexpr double kRoomUnderValue = 5;
 
-/// Lies over the whole screen during the editing, and takes every tap outside the native field.
+/// Lies over the whole screen during the editing, and takes every tap outside the native field. A drag that
+/// starts on it never moves the page beneath the keyboard.
 class EditingOverlay final : public Control {
 public:
-    EditingOverlay(Stage& stage, double alpha, bool scrolls) : Control(stage), scrolls_(scrolls)
+    EditingOverlay(Stage& stage, double alpha) : Control(stage)
     {
         const double side = std::max(stage.size().width(), stage.size().height());
         creaRect(*this, {side, side}).setAlpha(alpha);
     }
 
-    [[nodiscard]] bool scrollsPage() const override { return scrolls_; }
-
-private:
-    bool scrolls_;
+    [[nodiscard]] bool scrollsPage() const override { return false; }
 };
 
 } // namespace
@@ -67,7 +65,7 @@ void EditableField::setFocus()
     input_->takeFocus();
     text_.setShown(false);
 
-    back_t_ = Weak<Control>(stage().root().add<EditingOverlay>(style_.overlayAlpha, style_.overlayScrolls));
+    back_t_ = Weak<Control>(stage().root().add<EditingOverlay>(style_.overlayAlpha));
     back_t_->funct = Callback<>(*this, [this] { endEditing(); });
 
     if (auto* page = ancestor<Page>()) {

@@ -40,8 +40,6 @@ protected:
         TextField::Background background = TextField::Background::Native;
         /// Of the white that lies over the screen during the editing.
         double overlayAlpha = 0;
-        /// Whether a drag on that overlay scrolls the page beneath.
-        bool overlayScrolls = false;
         bool movesPage = true;
         std::optional<qsizetype> mostBytes;
     };

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "server/stand_in_server.h"
 #include "support/values.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,9 @@ protected:
         QString err;
     };
 
-    Outcome execute(const QString& program, const QStringList& options, const QByteArray& input = {})
+    /// `wrapper` is a command that runs the program, given last, with its arguments.
+    Outcome execute(const QString& program, const QStringList& options, const QByteArray& input = {},
+                    const QStringList& wrapper = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM",
@@ -31,8 +34,10 @@ protected:
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder.path());
-        process.start(QCoreApplication::applicationDirPath() + '/' + program,
-                      QStringList{"--data", "data", "--server", "https://127.0.0.1:1"} + options);
+        const QStringList command =
+            wrapper + QStringList{QCoreApplication::applicationDirPath() + '/' + program, "--data", "data",
+                                  "--server", "https://127.0.0.1:1"};
+        process.start(command.first(), command.mid(1) + options);
         process.write(input);
         process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(300'000));
@@ -50,9 +55,10 @@ protected:
     }
 
     /// The answers to a script, which must be all that `drive` prints.
-    QList<QJsonObject> drive(const QByteArrayList& script, const QStringList& options = {})
+    QList<QJsonObject> drive(const QByteArrayList& script, const QStringList& options = {},
+                             const QStringList& wrapper = {})
     {
-        const Outcome outcome = execute("drive", options, script.join('\n'));
+        const Outcome outcome = execute("drive", options, script.join('\n'), wrapper);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
         QList<QJsonObject> answers;
         for (const QByteArray& line : outcome.out.trimmed().split('\n'))
@@ -149,6 +155,46 @@ TEST_F(Programs, DriveShootsAtTheDensityOfEachDeviceUprightAndTurned)
               {"--device", device});
         EXPECT_EQ(QImage(folder.filePath("upright.png")).size(), pixels) << device;
         EXPECT_EQ(QImage(folder.filePath("turned.png")).size(), pixels.transposed()) << device;
+    }
+}
+
+TEST_F(Programs, AnExtraCertificateLeavesTheSystemsTrustInForce)
+{
+    // The system's trust is that of the folder /etc/ssl/certs, which a mount namespace of the program's own
+    // replaces with one that holds only a second authority.
+    if (QProcess::execute("unshare", {"--user", "--map-root-user", "--mount", "true"}) != 0)
+        GTEST_SKIP() << "this system lets no user namespace be made";
+    server::StandInServer trustedBySystem(folder.filePath("system"), 0, server::StandInServer::Log::Requests,
+                                          server::Issuer::Authority);
+    server::StandInServer other(folder.filePath("other"));
+    const QString authority = trustedBySystem.certificatePath();
+
+    // Qt reads the files that end in .pem; OpenSSL looks a certificate up by the hash of its subject.
+    QProcess hash;
+    hash.start("openssl", {"x509", "-subject_hash", "-noout", "-in", authority});
+    ASSERT_TRUE(hash.waitForFinished());
+    const QDir certificates(folder.filePath("certs"));
+    ASSERT_TRUE(certificates.mkpath("."));
+    ASSERT_TRUE(QFile::copy(authority, certificates.filePath("authority.pem")));
+    ASSERT_TRUE(QFile::copy(authority, certificates.filePath(hash.readAllStandardOutput().trimmed() + ".0")));
+    const QStringList inNamespace{"unshare",
+                                  "--user",
+                                  "--map-root-user",
+                                  "--mount",
+                                  "sh",
+                                  "-c",
+                                  R"(mount --bind "$0" /etc/ssl/certs && exec "$@")",
+                                  certificates.path()};
+
+    for (const QStringList& extra : {QStringList(), QStringList{"--ca", other.certificatePath()}}) {
+        trustedBySystem.clearRequests();
+        other.clearRequests();
+        drive({R"(["wait", 3000])"}, QStringList{"--server", trustedBySystem.url().toString()} + extra,
+              inNamespace);
+        EXPECT_FALSE(trustedBySystem.requests("/API/v1.4/libri/").empty()) << extra.join(' ').toStdString();
+        drive({R"(["wait", 3000])"}, QStringList{"--server", other.url().toString()} + extra, inNamespace);
+        EXPECT_EQ(other.requests("/API/v1.4/libri/").empty(), extra.isEmpty())
+            << extra.join(' ').toStdString();
     }
 }
 

@@ -245,6 +245,17 @@ TEST_F(PullToRefresh, AFullGaugeRefreshesOnceAndRunsUntilThePageIsRebuilt)
     EXPECT_EQ(gauge.width(), 0);
 }
 
+TEST_F(PullToRefresh, ALineThatAPageStartsIsEmptyUntilItFillsFromTheLeft)
+{
+    scene().setInCarica();
+    user->wait(300ms);
+    EXPECT_EQ(gauge.width(), 0);
+    user->wait(600ms);
+    EXPECT_EQ(gauge.frame(), QRectF(0, 21, 187.5, 3));
+    user->wait(600ms);
+    EXPECT_EQ(gauge.frame(), QRectF(187.5, 21, 187.5, 3));
+}
+
 TEST_F(PullToRefresh, TheLineRunsOnOverOtherPagesAndStopsWhenItsOwnIsPopped)
 {
     pull(200);

@@ -18,7 +18,11 @@ protected:
     /// Opens the first page, and waits until its load has ended one way or the other.
     WebView& open(const QString& certificate, const QString& host = "127.0.0.1")
     {
-        QUrl url = context().url("/first.html");
+        return open(context().url("/first.html"), certificate, host);
+    }
+
+    WebView& open(QUrl url, const QString& certificate, const QString& host = "127.0.0.1")
+    {
         url.setHost(host);
         WebView& view = show<WebView>(url, certificate);
         view.onNavigation = [this] { ++navigations; };
@@ -68,6 +72,20 @@ TEST_F(WebViewTest, AServerThatTheExtraCertificateDoesNotVouchForGetsNoRequest)
 
     open(server.certificatePath(), "localhost");
     EXPECT_EQ(server.requests("/first.html").size(), 1);
+}
+
+TEST_F(WebViewTest, AnExtraCertificateMayBeAnAuthority)
+{
+    server::StandInServer signedByAuthority(folder.filePath("signed"), 0,
+                                            server::StandInServer::Log::Requests, server::Issuer::Authority);
+    signedByAuthority.putFile("/first.html", "<body bgcolor=red>");
+    const QUrl page(signedByAuthority.url().toString() + "/first.html");
+    open(page, server.certificatePath());
+    EXPECT_TRUE(signedByAuthority.requests().empty());
+
+    open(page, signedByAuthority.certificatePath());
+    awaitColor(kMiddle, Qt::red);
+    EXPECT_EQ(signedByAuthority.requests("/first.html").size(), 1);
 }
 
 } // namespace

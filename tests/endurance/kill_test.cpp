@@ -40,6 +40,10 @@ const QString kDatabase = "kob_orvane.db";
 const QString kJournal = kDatabase + "-journal";
 
 constexpr int kIntroMs = 7500;
+
+// A trickle of a byte every 50 ms, which would take an hour and a half to bring a whole answer.
+const Fault kFaults[] = {Fault::cutShort(), Fault::loseAnswer(), Fault::dropAfterRequest(),
+                         Fault::trickle(50ms, 100'000), Fault::cutWithoutLength()};
 constexpr int kQueuePollMs = 5500;
 
 /// A user records one thing after another, while the app is killed and started again and again.
@@ -303,8 +307,10 @@ private:
         const QString path = "/files/" + id + ".pdf";
         file["Fileshare_id"] = id;
         file["Fileshare_percorso"] = path;
+        const QByteArray bytes = dice_.bytes(dice_.between(50'000, 1'500'000));
+        file["Fileshare_dimensione"] = QString::number(bytes.size());
         list["records"] = records << file;
-        server_.putFile(path, dice_.bytes(dice_.between(50'000, 1'500'000)));
+        server_.putFile(path, bytes);
         server_.setList(server::List::Files, list);
         published_ << id + "_dropped-objects.pdf";
     }
@@ -318,7 +324,7 @@ private:
             server_.stop();
         else if (roll <= 45)
             server_.fail(dice_.oneOf(QStringList{"/files/", "/API/v1.4/inspection/", "/API/v1.4/meeting/"}),
-                         dice_.percent(50) ? Fault::cutShort() : Fault::loseAnswer());
+                         dice_.oneOf(kFaults));
     }
 
     /// A copy, so that it is left to the app to recover from a broken-off transaction.

@@ -13,8 +13,9 @@ const QString kFaultyPaths[] = {"/",
                                 "/files/",
                                 "/photos/"};
 
-const Fault kFaults[] = {Fault::status(503), Fault::responseCode("500"), Fault::body("{\"records\": ["),
-                         Fault::cutShort(), Fault::loseAnswer()};
+const Fault kFaults[] = {Fault::status(503),       Fault::responseCode("500"), Fault::body("{\"records\": ["),
+                         Fault::cutShort(),        Fault::loseAnswer(),        Fault::dropAfterRequest(),
+                         Fault::cutWithoutLength()};
 
 class RandomEvents : public WanderingTest {
 protected:
@@ -32,6 +33,9 @@ protected:
         else if (roll <= 55)
             // One route only, since each stalled transfer costs real time.
             server.fail("/API/v1.4/inspection/read.php", Fault::stallHalfway());
+        else if (roll <= 57)
+            // A byte every 50 ms, which would take an hour and a half to bring the whole answer.
+            server.fail("/API/v1.4/meeting/read.php", Fault::trickle(50ms, 100'000));
     }
 
     void mendServer()

@@ -2,7 +2,7 @@
 #include "endurance/virtual_display.h"
 #include "state/json.h"
 #include "support/journey_test.h"
-#include "support/waiting.h"
+#include "support/settling.h"
 
 #include <QDeadlineTimer>
 

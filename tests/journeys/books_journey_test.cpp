@@ -113,6 +113,26 @@ TEST_F(BooksJourney, ASearchNarrowsTheContentsAndFollowsIntoTheReaderWithTheReal
     EXPECT_TRUE(isOnPage("Before you climb", "Page 1/3"));
 }
 
+TEST_F(BooksJourney, ADragOnTheOverlayOfTheSearchBeingTypedLeavesThePageStill)
+{
+    openHandbook();
+    const double top = frameOf("1. Scaffolds").top();
+    const auto dragDown = [this] {
+        user->press({180, 300});
+        for (const double y : {320, 400, 500})
+            user->move({180, y});
+    };
+    dragDown();
+    ASSERT_GT(frameOf("1. Scaffolds").top(), top) << "the contents follow a finger";
+    user->release({180, 500});
+    user->comeToRest();
+
+    tap("icon_lente_white1.png");
+    ASSERT_TRUE(searchField()->isEditing());
+    dragDown();
+    EXPECT_EQ(frameOf("1. Scaffolds").top(), top);
+}
+
 TEST_F(BooksJourney, TheReadersSearchNarrowsThePageAndItsBoxFollowsTheWidthAndGoesWithThePage)
 {
     openHandbook();

@@ -1,5 +1,5 @@
 #include "support/journey_test.h"
-#include "support/waiting.h"
+#include "support/settling.h"
 #include "widgets/badge.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "support/journey_test.h"
-#include "support/waiting.h"
+#include "support/settling.h"
 
 namespace kob::test {
 namespace {
@@ -125,6 +125,43 @@ TEST_F(LoginJourney, EachFailureShowsItsAlertAndKeepsWhatWasTyped)
     EXPECT_TRUE(shows("Okafor Tom"));
 }
 
+TEST_F(LoginJourney, ALostATrickledOrAnOversizedAnswerEndsInTheInternetErrorAndOneRequest)
+{
+    const Alert internetError{"Internet error", "No internet connection founded"};
+    start();
+    fillIn("Email address", kForeman.username);
+    user->wait(300ms);
+    fillIn("Password", kForeman.password);
+
+    for (const Fault& fault :
+         {Fault::dropAfterRequest(), Fault::oversized(Network::kDefaultLargestAnswer + 1, false)}) {
+        server.clearRequests();
+        server.fail(kLoginPath, fault);
+        tap("LOG IN");
+        user->wait(100ms);
+        ASSERT_EQ(alertMessage(), internetError.message);
+        EXPECT_EQ(server.requests(kLoginPath).size(), 1);
+        user->answer("OK");
+    }
+
+    // A byte every 20 ms keeps the transfer from stalling, and the whole answer would take half an hour.
+    server.fail(kLoginPath, Fault::trickle(20ms, 100'000));
+    tap("LOG IN");
+    const Duration allowed = Network::timeAllowed(100'000);
+    for (Duration waited{}; waited < allowed - 1s; waited += 1s) {
+        user->wait(1s);
+        linger(10ms);
+    }
+    EXPECT_FALSE(user->stage().alerts().current());
+    EXPECT_FALSE(shows("LOG IN"));
+    user->wait(2s);
+    ASSERT_EQ(alertMessage(), internetError.message);
+    EXPECT_EQ(*user->stage().alerts().current(), internetError);
+    user->answer("OK");
+    EXPECT_TRUE(shows("LOG IN"));
+    EXPECT_FALSE(stored("login.json"));
+}
+
 TEST_F(LoginJourney, OnlyOneRequestRunsAtATime)
 {
     start();
@@ -172,6 +209,21 @@ TEST_F(LoginJourney, TheLinksGoToTheSystem)
                                         {"Forgot your password?", "mailto:support@orvane.example"}}) {
         tap(link);
         EXPECT_EQ(lastOutbound(), "openURL " + address);
+    }
+}
+
+TEST_F(LoginJourney, TheOperatorsLegalLineStandsApartFromTheLinkHoweverItEnds)
+{
+    for (const QString legal : {"© Orvane", "© Orvane.\t", "© Orvane   "}) {
+        Settings settings = settingsOf("iphone");
+        settings.legalLine = legal;
+        switchOn(settings);
+        user->launch();
+        user->wait(kIntroAndHandOver);
+
+        // The line's frame takes in its closing blank, and the link starts where it ends.
+        ASSERT_TRUE(shows(legal.trimmed() + ' ')) << legal.toStdString();
+        EXPECT_EQ(frameOf(legal.trimmed() + ' ').right(), frameOf("Privacy policy").left());
     }
 }
 

@@ -5,10 +5,23 @@
 
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 namespace kob::test {
 namespace {
 
 using server::Fault;
+
+constexpr auto kBookList = "/API/v1.4/libri/read.php";
+
+/// The most memory that the process has held so far, in bytes.
+qint64 peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    constexpr qint64 kKilobyte = 1024;
+    return usage.ru_maxrss * kKilobyte;
+}
 
 class Http : public testing::Test {
 protected:
@@ -25,6 +38,26 @@ protected:
         startPost(network, url(path));
         settle(network);
         return answer.value();
+    }
+
+    /// Whether a download of the path succeeds. Each goes into a file of its own, named by `name`.
+    bool download(const QString& path, const QString& name, Network::IsWhole isWhole = {})
+    {
+        std::optional<bool> outcome;
+        network.download(
+            url(path), std::make_shared<AtomicFile>(folder.filePath(name), folder.path()), owner, {},
+            [&](bool succeeded) { outcome = succeeded; }, std::move(isWhole));
+        settle(network);
+        return outcome.value();
+    }
+
+    /// Lets the app's time pass a second at a time, and the server's a little real time with each.
+    void passSlowly(Duration time)
+    {
+        for (const Duration end = clock.now() + time; clock.now() < end;) {
+            clock.advance(1s);
+            linger(20ms);
+        }
     }
 
     bool probe()
@@ -84,6 +117,163 @@ TEST_F(Http, AStalledTransferFailsAfterThirtySeconds)
 
     server.fail("/", Fault::body("back"));
     EXPECT_EQ(post(), "back");
+}
+
+TEST_F(Http, EachRequestGoesOutOnceWhenTheConnectionDropsAfterTheServerHasReadIt)
+{
+    server.fail("/", Fault::dropAfterRequest());
+    server.putFile("/plan.pdf", "%PDF");
+    const std::function<void(Network&)> requests[] = {
+        [this](Network& fresh) {
+            startPost(fresh, url(kBookList));
+            settle(fresh);
+            EXPECT_EQ(answer, "transport error");
+        },
+        [this](Network& fresh) {
+            std::vector<FormPart> parts;
+            parts.push_back(
+                {"dati", "a.json", "file/json", std::make_unique<QFile>(server.certificatePath())});
+            ASSERT_TRUE(parts[0].content->open(QIODevice::ReadOnly));
+            answer.reset();
+            fresh.postForm(url("/API/v1.4/inspection/create.php"), std::move(parts), owner,
+                           [this](const auto& body) { answer = body.value_or("transport error"); });
+            settle(fresh);
+            EXPECT_EQ(answer, "transport error");
+        },
+        [this](Network& fresh) {
+            std::optional<bool> outcome;
+            fresh.download(url("/plan.pdf"),
+                           std::make_shared<AtomicFile>(folder.filePath("plan"), folder.path()), owner, {},
+                           [&](bool succeeded) { outcome = succeeded; });
+            settle(fresh);
+            EXPECT_EQ(outcome, false);
+        },
+    };
+    // Qt sends a request again at once up to three times, on a connection that has not failed before.
+    for (const auto& request : requests) {
+        server.clearRequests();
+        Network fresh(clock, server.certificatePath());
+        request(fresh);
+        EXPECT_EQ(server.requests().size(), 1U);
+    }
+}
+
+TEST_F(Http, ATrickleFailsOnceItHasTakenLongerThanItsSizeIsAllowed)
+{
+    EXPECT_EQ(Network::timeAllowed(0), 60s);
+    EXPECT_EQ(Network::timeAllowed(Network::kSlowLink * 30), 90s);
+
+    server.fail("/", Fault::trickle(10ms));
+    startPost(network, url(kBookList));
+    passSlowly(59s);
+    EXPECT_FALSE(answer);
+    passSlowly(5s);
+    EXPECT_EQ(answer, "transport error");
+
+    server.putFile("/plan.pdf", QByteArray(2000, 'x'));
+    std::optional<bool> outcome;
+    network.download(url("/plan.pdf"), std::make_shared<AtomicFile>(folder.filePath("plan"), folder.path()),
+                     owner, {}, [&](bool succeeded) { outcome = succeeded; });
+    passSlowly(59s);
+    EXPECT_FALSE(outcome);
+    passSlowly(5s);
+    EXPECT_EQ(outcome, false);
+    EXPECT_FALSE(QFile::exists(folder.filePath("plan")));
+}
+
+TEST_F(Http, AnAnswerLargerThanTheLargestFailsAndIsNeverHeldWhole)
+{
+    constexpr qint64 kLargest = 4 << 20;
+    Network bounded(clock, server.certificatePath(), kLargest);
+    for (const bool declared : {true, false}) {
+        server.fail(kBookList, Fault::oversized(kLargest, declared));
+        startPost(bounded, url(kBookList));
+        settle(bounded);
+        EXPECT_EQ(answer.value_or("").size(), kLargest);
+        EXPECT_TRUE(QJsonDocument::fromJson(*answer).isObject());
+
+        server.fail(kBookList, Fault::oversized(kLargest + 1, declared));
+        startPost(bounded, url(kBookList));
+        settle(bounded);
+        EXPECT_EQ(answer, "transport error");
+    }
+
+    const qint64 before = peakMemory();
+    constexpr qint64 kHuge = qint64{1} << 30;
+    server.fail(kBookList, Fault::oversized(kHuge, false));
+    startPost(bounded, url(kBookList));
+    settle(bounded);
+    EXPECT_EQ(answer, "transport error");
+    EXPECT_LT(peakMemory() - before, 16 * kLargest);
+}
+
+TEST_F(Http, ADownloadWithoutALengthOfItsOwnIsWholeWhenTheCallerSaysSo)
+{
+    const QByteArray document = QByteArray("%PDF-1.4 ").repeated(20'000);
+    server.putFile("/plan.pdf", document);
+    server.fail("/plan.pdf", Fault::cutWithoutLength());
+    // Qt takes the close of the connection for the end of the answer.
+    EXPECT_TRUE(download("/plan.pdf", "unchecked"));
+    EXPECT_EQ(readFile(folder.filePath("unchecked")), document.left(document.size() / 2));
+
+    std::vector<qint64> asked;
+    const auto refuseShort = [&](qint64 length) {
+        asked.push_back(length);
+        return length >= document.size();
+    };
+    EXPECT_FALSE(download("/plan.pdf", "cut", refuseShort));
+    EXPECT_FALSE(QFile::exists(folder.filePath("cut")));
+    server.fail("/plan.pdf", Fault::withoutLength());
+    EXPECT_TRUE(download("/plan.pdf", "whole", refuseShort));
+    EXPECT_EQ(readFile(folder.filePath("whole")), document);
+    server.heal();
+    EXPECT_TRUE(download("/plan.pdf", "sized", refuseShort));
+    EXPECT_THAT(asked, testing::ElementsAre(document.size() * 2 / 3, document.size()));
+}
+
+TEST_F(Http, AnExtraCertificateMayBeAnAuthority)
+{
+    const server::StandInServer signedByAuthority(
+        folder.filePath("signed"), 0, server::StandInServer::Log::Requests, server::Issuer::Authority);
+    Network trusting(clock, signedByAuthority.certificatePath());
+    startPost(trusting, QUrl(signedByAuthority.url().toString() + kBookList));
+    settle(trusting);
+    EXPECT_TRUE(QJsonDocument::fromJson(answer.value()).isObject());
+    startPost(trusting, url(kBookList));
+    settle(trusting);
+    EXPECT_EQ(answer, "transport error");
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(Http, RedirectsWithinTheOriginAreFollowedEachAsARequestOfItsOwn)
+{
+    server.putFile("/to.pdf", "file");
+    for (const int status : {301, 302, 303, 307, 308}) {
+        server.clearRequests();
+        server.fail("/from", Fault::redirect("/to.pdf", status));
+        EXPECT_TRUE(download("/from", "redirected")) << status;
+        EXPECT_EQ(readFile(folder.filePath("redirected")), "file");
+        // A POST goes on as a GET, unless the status says that it keeps its method.
+        EXPECT_EQ(post("/from"), status < 307 ? "file" : "<h1>Not found</h1>");
+        EXPECT_EQ(server.requests("/from").size(), 2U);
+        EXPECT_EQ(server.requests("/to.pdf").size(), 2U);
+    }
+
+    server.clearRequests();
+    server.fail("/from", Fault::redirect("/from"));
+    EXPECT_FALSE(download("/from", "endless"));
+    EXPECT_EQ(server.requests("/from").size(), 6U);
+
+    const QByteArray port = QByteArray::number(server.url().port());
+    for (const QByteArray& elsewhere :
+         {"https://localhost:" + port + "/to.pdf", "http://127.0.0.1:" + port + "/to.pdf",
+          QByteArray("//localhost/to.pdf")}) {
+        server.clearRequests();
+        server.fail("/from", Fault::redirect(elsewhere));
+        EXPECT_FALSE(download("/from", "elsewhere"));
+        EXPECT_EQ(post("/from"), "transport error");
+        EXPECT_TRUE(server.requests("/to.pdf").empty()) << elsewhere.toStdString();
+    }
 }
 
 TEST_F(Http, AnAnswerWhoseOwnerIsGoneIsDropped)

@@ -219,6 +219,46 @@ TEST_F(StandInServerTest, AStalledAnswerEndsWhenHealedAndBreaksWhenTheNetworkGoe
     }
 }
 
+TEST_F(StandInServerTest, ItsFaultsOfTheNetworkLookAsTheyWouldOnARealLink)
+{
+    const QByteArray document = QByteArray("0123456789").repeated(600);
+    server->putFile("/plan.pdf", document);
+    const auto download = [&](const Fault& fault) {
+        server->fail("/plan", fault);
+        QNetworkReply* reply = network.get(requestFor("/plan.pdf"));
+        const std::optional<QByteArray> body = finish(reply);
+        return std::pair(reply->hasRawHeader("Content-Length"), body);
+    };
+
+    EXPECT_EQ(download(Fault::withoutLength()), std::pair(false, std::optional(document)));
+    // Qt takes each cut for the end, and the cuts fall at 1/2, 2/3 and 3/4.
+    server->fail("/plan", Fault::cutWithoutLength());
+    for (const qsizetype parts : {2, 3, 4}) {
+        QNetworkReply* reply = network.get(requestFor("/plan.pdf"));
+        EXPECT_EQ(finish(reply), document.left(document.size() * (parts - 1) / parts));
+    }
+    const auto [declared, padded] = download(Fault::oversized(100'000));
+    EXPECT_TRUE(declared);
+    EXPECT_EQ(padded.value_or("").size(), 100'000);
+    EXPECT_EQ(padded.value_or("").trimmed(), document);
+
+    const QString create = kMeetings + "create.php";
+    const qsizetype before = count(List::Meetings);
+    server->fail(create, Fault::dropAfterRequest());
+    EXPECT_EQ(upload(create, kNewMeeting), "");
+    EXPECT_EQ(count(List::Meetings), before + 1);
+
+    server->heal();
+    const StandInServer signedByAuthority(folder.filePath("signed"), 0, StandInServer::Log::Requests,
+                                          Issuer::Authority);
+    EXPECT_NE(signedByAuthority.certificatePath(), folder.filePath("signed/certificate.pem"));
+    const QSslCertificate authority = QSslCertificate::fromPath(signedByAuthority.certificatePath()).value(0);
+    const QSslCertificate leaf =
+        QSslCertificate::fromPath(folder.filePath("signed/certificate.pem")).value(0);
+    EXPECT_EQ(leaf.issuerDisplayName(), authority.subjectDisplayName());
+    EXPECT_NE(leaf.subjectDisplayName(), authority.subjectDisplayName());
+}
+
 TEST_F(StandInServerTest, ServesEveryPathThatTheSampleDataNames)
 {
     QByteArray answers;

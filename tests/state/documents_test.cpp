@@ -20,8 +20,8 @@ TEST_F(Documents, AreClosedToEverybodyButTheirOwner)
 
     constexpr auto kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                              QFile::WriteOther | QFile::ExeOther;
-    for (const char* name : {"key", "documents", "documents/kob_orvane.db", "documents/login.json",
-                             "documents/cantieri.json", "documents/site.css"}) {
+    for (const char* name : {"", "lock", "key", "documents", "documents/kob_orvane.db",
+                             "documents/login.json", "documents/cantieri.json", "documents/site.css"}) {
         const QFileInfo file(folder.filePath("app/") + name);
         EXPECT_TRUE(file.exists() && !(file.permissions() & kOthers)) << name;
     }

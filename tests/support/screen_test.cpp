@@ -15,12 +15,17 @@ private:
 
 } // namespace
 
-void ScreenTest::switchOn(const QString& device)
+Settings ScreenTest::settingsOf(const QString& device) const
 {
-    user.emplace(Settings{.link = server.url().toString(),
-                          .extraCertificate = server.certificatePath(),
-                          .dataFolder = folder.filePath("app"),
-                          .device = *Device::named(device)});
+    return {.link = server.url().toString(),
+            .extraCertificate = server.certificatePath(),
+            .dataFolder = folder.filePath("app"),
+            .device = *Device::named(device)};
+}
+
+void ScreenTest::switchOn(const Settings& settings)
+{
+    user.emplace(settings);
 }
 
 int ScreenTest::count(const QString& name) const

@@ -14,7 +14,10 @@ using server::Fault;
 class ScreenTest : public testing::Test {
 protected:
     /// Switches the device off, if it is on, and on again with the same folder and an empty screen.
-    void switchOn(const QString& device = "iphone");
+    void switchOn(const QString& device = "iphone") { switchOn(settingsOf(device)); }
+    void switchOn(const Settings& settings);
+    /// Those of this device on the stand-in server and the test's folder.
+    [[nodiscard]] Settings settingsOf(const QString& device) const;
 
     [[nodiscard]] Context& context() { return user->context(); }
     [[nodiscard]] MenuScene& scene() { return *user->scene(); }

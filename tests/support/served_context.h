@@ -3,8 +3,8 @@
 #include "platform/stepped_clock.h"
 #include "server/stand_in_server.h"
 #include "state/context.h"
+#include "support/settling.h"
 #include "support/values.h"
-#include "support/waiting.h"
 
 #include <QTemporaryDir>
 
@@ -23,7 +23,8 @@ protected:
         context.emplace(Settings{.link = server.url().toString(),
                                  .extraCertificate = server.certificatePath(),
                                  .dataFolder = folder.filePath("app"),
-                                 .device = *Device::named(device)},
+                                 .device = *Device::named(device),
+                                 .largestAnswer = largestAnswer},
                         clock);
     }
 
@@ -37,6 +38,15 @@ protected:
             clock.step();
             if (!context->network.underWay().empty() || context->worker.underWay() > 0)
                 settle();
+        }
+    }
+
+    /// Lets time pass a second at a time, on a network so slow that each second has a little real time.
+    void passSlowly(Duration time)
+    {
+        for (const Duration end = clock.now() + time; clock.now() < end;) {
+            clock.advance(1s);
+            linger(20ms);
         }
     }
 
@@ -58,6 +68,8 @@ protected:
         ASSERT_TRUE(context->documents.write(FileName::own(name), bytes));
     }
 
+    /// Of the contexts opened from now on.
+    qint64 largestAnswer = Network::kDefaultLargestAnswer;
     QTemporaryDir folder;
     server::StandInServer server{folder.filePath("server")};
     SteppedClock clock;

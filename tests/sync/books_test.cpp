@@ -87,6 +87,22 @@ TEST_F(Books, APictureThatFailsIsTriedAFewTimesAndAgainAtTheNextRead)
     EXPECT_EQ(stored("cover.png"), "cover");
 }
 
+TEST_F(Books, ACoverIsAskedForByItsWholePathWhateverSignsItHolds)
+{
+    const QString path = "/p/site #3?v=100%.png";
+    server.setList(List::Books,
+                   QJsonObject{{"libri", QJsonArray{QJsonObject{{"Libro_id", "1"}, {"Libro_foto", path}}}}});
+    server.putFile(path, "cover");
+    sync->startBooks();
+    settle();
+
+    const std::vector<server::Request> asked = server.requests("/p/");
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0].target, "/p/site%20%233%3Fv=100%25.png");
+    EXPECT_EQ(asked[0].path, path);
+    EXPECT_EQ(context->documents.read(cachedPictureName(path)), "cover");
+}
+
 using BookLoadingOffThread = SyncFixture;
 
 TEST_F(BookLoadingOffThread, DecodesTheFileOnceAndTellsTheViews)

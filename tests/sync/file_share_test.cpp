@@ -14,7 +14,12 @@ struct Document {
     QString level = "1";
     QString category = "3";
     QString version = "first";
+    /// The record's `Fileshare_dimensione`, if any.
+    std::optional<qint64> size;
 };
+
+/// What "/d/1-first" holds in the tests of answers without a length of their own.
+const QByteArray kLongDocument = QByteArray("%PDF-1.4 ").repeated(22'582);
 
 class FileShare : public SyncFixture {
 protected:
@@ -30,15 +35,18 @@ protected:
         for (const Document& document : documents) {
             const QString path = "/d/" + document.id + '-' + document.version;
             server.putFile(path, document.version.toUtf8());
-            records << QJsonObject{{"Fileshare_id", document.id},
-                                   {"Fileshare_nome", "doc"},
-                                   {"Fileshare_estensione", "pdf"},
-                                   {"Fileshare_percorso", path},
-                                   {"Fileshare_data_modifica", document.version},
-                                   {"Fileshare_tipo", document.type},
-                                   {"Fileshare_livello", document.level},
-                                   {"Fileshare_c_id", document.category},
-                                   {"Fileshare_c_nome", "Category " + document.category}};
+            QJsonObject record{{"Fileshare_id", document.id},
+                               {"Fileshare_nome", "doc"},
+                               {"Fileshare_estensione", "pdf"},
+                               {"Fileshare_percorso", path},
+                               {"Fileshare_data_modifica", document.version},
+                               {"Fileshare_tipo", document.type},
+                               {"Fileshare_livello", document.level},
+                               {"Fileshare_c_id", document.category},
+                               {"Fileshare_c_nome", "Category " + document.category}};
+            if (document.size)
+                record["Fileshare_dimensione"] = QString::number(*document.size);
+            records << record;
         }
         server.setList(List::Files, {{"records", records}});
     }
@@ -163,6 +171,41 @@ TEST_F(FileShare, AFailedDownloadShowsZeroAndStartsAgainAfterTenSeconds)
     pass(100ms);
     EXPECT_EQ(stored("1_doc.pdf"), "first");
     EXPECT_THAT(context->in_download, IsEmpty());
+}
+
+TEST_F(FileShare, ADownloadCutWithoutALengthOfItsOwnFailsAndStartsAgainAfterTenSeconds)
+{
+    publish({{.id = "1", .size = kLongDocument.size()}});
+    server.putFile("/d/1-first", kLongDocument);
+    server.fail("/d/", Fault::cutWithoutLength());
+    sync->aggiornaDatiFile();
+    settle();
+    EXPECT_FALSE(holds("1_doc.pdf"));
+    EXPECT_EQ(context->in_download.value("1", -1), 0);
+
+    pass(10s);
+    EXPECT_EQ(requestsTo("/d/"), 2);
+    EXPECT_FALSE(holds("1_doc.pdf"));
+
+    server.heal();
+    pass(10s);
+    EXPECT_EQ(stored("1_doc.pdf"), kLongDocument);
+    EXPECT_THAT(context->in_download, IsEmpty());
+}
+
+TEST_F(FileShare, ARecordsSizeBelowTheDocumentsIsNoFaultAndOneAboveItCostsOneDownloadMore)
+{
+    server.fail("/d/", Fault::withoutLength());
+    for (const qint64 size : {kLongDocument.size() / 2, kLongDocument.size() * 2}) {
+        server.clearRequests();
+        publish({{.id = "1", .version = "v" + QString::number(size), .size = size}});
+        server.putFile("/d/1-v" + QString::number(size), kLongDocument);
+        sync->aggiornaDatiFile();
+        settle();
+        pass(30s);
+        EXPECT_EQ(stored("1_doc.pdf"), kLongDocument);
+        EXPECT_EQ(requestsTo("/d/"), size < kLongDocument.size() ? 1 : 2);
+    }
 }
 
 TEST_F(FileShare, TheDownloadOfAnOldVersionNeverReplacesTheNewOne)

@@ -114,6 +114,47 @@ TEST_P(EachReader, KeepsItsListThroughEveryFailureAndTriesAgainAfterTenSeconds)
     EXPECT_EQ(shown(), good);
 }
 
+TEST_P(EachReader, GoesOutOnceAnAttemptWhenTheConnectionDropsAfterTheRequest)
+{
+    server.fail(reader.path, Fault::dropAfterRequest());
+    read();
+    EXPECT_EQ(requestsTo(reader.path), 1);
+    pass(10s);
+    EXPECT_EQ(requestsTo(reader.path), 2);
+    EXPECT_EQ(page.refreshes, 0);
+}
+
+TEST_P(EachReader, GivesUpOnATrickleWhenItsTimeIsUpAndTriesAgainTenSecondsLater)
+{
+    server.fail(reader.path, trickle());
+    reader.read(*sync);
+    const Duration allowed = Network::timeAllowed(kTrickled);
+    passSlowly(allowed - 1s);
+    EXPECT_EQ(context->network.underWay().size(), 1U);
+    passSlowly(10s);
+    EXPECT_EQ(requestsTo(reader.path), 1);
+    passSlowly(3s);
+    // The second attempt has begun; how soon the server has it is up to real time.
+    waitUntil([&] { return requestsTo(reader.path) == 2; });
+    EXPECT_EQ(page.refreshes, 0);
+}
+
+TEST_P(EachReader, NeitherKeepsNorShowsAnAnswerLargerThanTheLargestAndTriesAgain)
+{
+    read();
+    const auto goodText = stored(reader.cache);
+    const QJsonObject good = shown();
+
+    for (const bool declared : {true, false}) {
+        server.fail(reader.path, Fault::oversized(Network::kDefaultLargestAnswer + 1, declared));
+        read();
+        EXPECT_EQ(stored(reader.cache), goodText);
+        EXPECT_EQ(shown(), good);
+        EXPECT_EQ(page.refreshes, 1);
+        expectNextReadAfter(10s);
+    }
+}
+
 TEST_P(EachReader, LogsOutOnceWhenTheLoginIsRefused)
 {
     for (const char* code : {"401", "404"}) {

@@ -50,11 +50,31 @@ TEST_F(Login, TellsItsFailuresApartAndStoresNothing)
         server.fail(kLogin, fault);
         EXPECT_EQ(ask(kManager.username, kManager.password), result) << fault.response.body.toStdString();
     }
+    for (const Fault& lost : {Fault::dropAfterRequest(), Fault::oversized(Network::kDefaultLargestAnswer + 1),
+                              Fault::oversized(Network::kDefaultLargestAnswer + 1, false)}) {
+        server.clearRequests();
+        server.fail(kLogin, lost);
+        EXPECT_EQ(ask(kManager.username, kManager.password), LoginResult{NoNetwork});
+        EXPECT_EQ(requestsTo(kLogin), 1);
+    }
     server.stop();
     EXPECT_EQ(ask(kManager.username, kManager.password), LoginResult{NoNetwork});
 
     EXPECT_FALSE(context->dati_login.isLoggedIn());
     EXPECT_FALSE(holds("login.json"));
+}
+
+TEST_F(Login, ThatTricklesEndsAsNoNetworkWhenItsTimeIsUp)
+{
+    server.fail(kLogin, trickle());
+    std::optional<LoginResult> result;
+    sync->logIn(kManager.username, kManager.password, owner,
+                [&](const LoginResult& outcome) { result = outcome; });
+    passSlowly(Network::timeAllowed(kTrickled) - 1s);
+    EXPECT_FALSE(result);
+    passSlowly(2s);
+    EXPECT_EQ(result, LoginResult{NoNetwork});
+    EXPECT_EQ(requestsTo(kLogin), 1);
 }
 
 using Session = SyncFixture;

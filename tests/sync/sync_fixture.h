@@ -60,8 +60,8 @@ protected:
     [[nodiscard]] QByteArray identityQuery() const
     {
         const Identity& identity = context->database.identity();
-        return ("appuid=" + identity.app_uid + "&appversion=1.6.2&deviceimei=" + identity.device_id +
-                "&deviceversion=12.5")
+        return ("appuid=" + identity.app_uid + "&appversion=" + app_version +
+                "&deviceimei=" + identity.device_id + "&deviceversion=12.5")
             .toUtf8();
     }
 
@@ -69,11 +69,19 @@ protected:
     int forcedLogouts = 0;
 };
 
+/// A trickle whose answer is never whole before its transfer's time is up, which is that of this many bytes.
+constexpr qint64 kTrickled = 10 * Network::kSlowLink;
+
+inline Fault trickle()
+{
+    return Fault::trickle(10ms, kTrickled);
+}
+
 /// Every way in which a request fails without ending the login.
 inline std::vector<Fault> passingFaults()
 {
-    return {Fault::status(502), Fault::body(""), Fault::body("[1]"), Fault::responseCode("500"),
-            Fault::cutShort()};
+    return {Fault::status(502),         Fault::body(""),   Fault::body("[1]"),
+            Fault::responseCode("500"), Fault::cutShort(), Fault::dropAfterRequest()};
 }
 
 } // namespace kob::test

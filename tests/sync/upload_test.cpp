@@ -173,7 +173,7 @@ TEST_P(EachQueue, SendsARecordOnceAtTheNextPollAndThenClearsItAway)
     const Identity& identity = context->database.identity();
     const QJsonObject sender{{"apikey", "sample+key/giulia&1#"},
                              {"App_unique_id", identity.app_uid},
-                             {"App_version", "1.6.2"},
+                             {"App_version", app_version},
                              {"Device_version", "12.5"},
                              {"Device_imei", identity.device_id}};
     EXPECT_EQ(lastPayload(), (QJsonObject{{"autenticazione", QJsonArray{sender}},
@@ -212,6 +212,21 @@ TEST_P(EachQueue, KeepsEverythingThroughEveryFailureAndARestart)
     sync->startSession();
     settle();
     EXPECT_THAT(remains(), Each(false));
+}
+
+TEST_P(EachQueue, GivesUpOnATrickledAnswerWhenItsTimeIsUpAndSendsAgainTenSecondsLater)
+{
+    queueRecord();
+    server.fail(upload.path, trickle());
+    poll();
+    passSlowly(Network::timeAllowed(kTrickled) - 1s);
+    EXPECT_EQ(context->network.underWay().size(), 1U);
+    passSlowly(10s);
+    EXPECT_EQ(attempts(), 1);
+    passSlowly(3s);
+    // The second attempt has begun; how soon the server has it is up to real time.
+    waitUntil([&] { return attempts() == 2; });
+    EXPECT_THAT(remains(), Each(true));
 }
 
 TEST_P(EachQueue, HoldsARefusedRecordUntilTheNextStartAndSendsItAsWhoeverIsLoggedIn)

@@ -1,6 +1,6 @@
 #include "support/pictures.h"
 #include "support/screen_test.h"
-#include "support/waiting.h"
+#include "support/settling.h"
 #include "widgets/image_box.h"
 
 namespace kob::test {

@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 namespace kob::server {
@@ -25,10 +26,16 @@ struct Extension {
     const char* value;
 };
 
-constexpr std::array kExtensions{
+constexpr std::array kServerExtensions{
     Extension{NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"},
     Extension{NID_basic_constraints, "critical,CA:FALSE"},
     Extension{NID_ext_key_usage, "serverAuth"},
+};
+
+constexpr std::array kAuthorityExtensions{
+    Extension{NID_basic_constraints, "critical,CA:TRUE,pathlen:0"},
+    Extension{NID_key_usage, "critical,keyCertSign,cRLSign"},
+    Extension{NID_subject_key_identifier, "hash"},
 };
 
 template <typename T>
@@ -40,7 +47,14 @@ void require(bool succeeded)
         throw std::runtime_error("cannot make the certificate");
 }
 
-Owned<X509> selfSigned(EVP_PKEY* key)
+struct Signer {
+    X509* certificate;
+    EVP_PKEY* key;
+};
+
+/// Signed by `signer`, or by itself when the signer's certificate is null.
+Owned<X509> certificateFor(EVP_PKEY* key, const char* commonName, std::span<const Extension> extensions,
+                           Signer signer)
 {
     Owned<X509> certificate(X509_new(), X509_free);
     X509* x509 = certificate.get();
@@ -50,17 +64,34 @@ Owned<X509> selfSigned(EVP_PKEY* key)
     require(X509_gmtime_adj(X509_getm_notAfter(x509), kLifetime.count()));
 
     X509_NAME* name = X509_get_subject_name(x509);
-    const auto* commonName = reinterpret_cast<const unsigned char*>("K.O.B. stand-in server");
-    require(X509_NAME_add_entry_by_NID(name, NID_commonName, MBSTRING_ASC, commonName, -1, -1, 0));
-    require(X509_set_issuer_name(x509, name));
+    require(X509_NAME_add_entry_by_NID(name, NID_commonName, MBSTRING_ASC,
+                                       reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0));
+    X509* issuer = signer.certificate ? signer.certificate : x509;
+    require(X509_set_issuer_name(x509, X509_get_subject_name(issuer)));
 
-    for (const auto& [id, value] : kExtensions) {
-        const Owned<X509_EXTENSION> extension(X509V3_EXT_conf_nid(nullptr, nullptr, id, value),
+    X509V3_CTX context;
+    X509V3_set_ctx(&context, issuer, x509, nullptr, nullptr, 0);
+    for (const auto& [id, value] : extensions) {
+        const Owned<X509_EXTENSION> extension(X509V3_EXT_conf_nid(nullptr, &context, id, value),
                                               X509_EXTENSION_free);
         require(extension && X509_add_ext(x509, extension.get(), -1));
     }
-    require(X509_sign(x509, key, EVP_sha256()));
+    if (signer.certificate) {
+        const Owned<X509_EXTENSION> extension(
+            X509V3_EXT_conf_nid(nullptr, &context, NID_authority_key_identifier, "keyid:always"),
+            X509_EXTENSION_free);
+        require(extension && X509_add_ext(x509, extension.get(), -1));
+    }
+    require(X509_sign(x509, signer.key ? signer.key : key, EVP_sha256()));
     return certificate;
+}
+
+Owned<EVP_PKEY> newKey()
+{
+    // An elliptic-curve key is made in a millisecond, so every test can afford its own.
+    Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    require(key != nullptr);
+    return key;
 }
 
 void writePem(const QString& path, const std::function<int(BIO*)>& encode)
@@ -74,22 +105,30 @@ void writePem(const QString& path, const std::function<int(BIO*)>& encode)
 
 } // namespace
 
-Certificate Certificate::keptIn(const QString& folder)
+Certificate Certificate::keptIn(const QString& folder, Issuer issuer)
 {
     const QDir directory(folder);
     Certificate files{.path = directory.absoluteFilePath("certificate.pem"),
                       .keyPath = directory.absoluteFilePath("key.pem")};
-    if (QFile::exists(files.path) && QFile::exists(files.keyPath))
+    files.trustPath = issuer == Issuer::Itself ? files.path : directory.absoluteFilePath("authority.pem");
+    if (QFile::exists(files.path) && QFile::exists(files.keyPath) && QFile::exists(files.trustPath))
         return files;
 
-    // An elliptic-curve key is made in a millisecond, so every test can afford its own.
-    const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    require(key != nullptr);
-    const Owned<X509> certificate = selfSigned(key.get());
+    const Owned<EVP_PKEY> key = newKey();
+    const Owned<EVP_PKEY> authorityKey = newKey();
+    const Owned<X509> authority =
+        issuer == Issuer::Authority
+            ? certificateFor(authorityKey.get(), "K.O.B. stand-in authority", kAuthorityExtensions, {})
+            : Owned<X509>(nullptr, X509_free);
+    const Owned<X509> certificate =
+        certificateFor(key.get(), "K.O.B. stand-in server", kServerExtensions,
+                       {authority.get(), authority ? authorityKey.get() : nullptr});
     writePem(files.keyPath, [&](BIO* out) {
         return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     });
     writePem(files.path, [&](BIO* out) { return PEM_write_bio_X509(out, certificate.get()); });
+    if (authority)
+        writePem(files.trustPath, [&](BIO* out) { return PEM_write_bio_X509(out, authority.get()); });
     return files;
 }
 

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -49,6 +50,16 @@ struct Response {
     QByteArray contentType = "application/json";
     QByteArray body;
     std::optional<Interruption> interruption;
+    /// Blanks sent ahead of the body, made as they go out and never held. An interruption counts them.
+    qint64 padding = 0;
+    /// Without a Content-Length the end of the answer is the connection's close.
+    bool declaresLength = true;
+    /// When set, each byte goes out alone, this long after the one before.
+    std::chrono::milliseconds pace{};
+    /// The connection drops before a byte of the answer goes out.
+    bool hangUp = false;
+    /// The Location header, for a redirect.
+    QByteArray location;
 
     [[nodiscard]] static Response json(const QJsonObject& object);
     /// The API's way to report an outcome: `{"ResponseCode": code}` under HTTP status 200.

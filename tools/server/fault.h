@@ -6,10 +6,25 @@ namespace kob::server {
 
 /// A way for the server to misbehave.
 struct Fault {
-    enum class Kind { Answer, Stall, StallHalfway, CutShort, LoseAnswer };
+    enum class Kind {
+        Answer,
+        Stall,
+        StallHalfway,
+        CutShort,
+        LoseAnswer,
+        DropAfterRequest,
+        Trickle,
+        WithoutLength,
+        CutWithoutLength,
+        Oversized
+    };
 
     Kind kind = Kind::Answer;
     Response response;
+    /// Of a trickle.
+    std::chrono::milliseconds pace{};
+    /// Of an oversized or a trickled answer.
+    qint64 size = 0;
 
     /// Answers with these bytes and leaves the request undone.
     [[nodiscard]] static Fault body(const QByteArray& bytes, int httpStatus = kHttpOk)
@@ -20,6 +35,11 @@ struct Fault {
     [[nodiscard]] static Fault responseCode(const QString& code)
     {
         return {.response = Response::code(code)};
+    }
+    /// Redirects to `location`, a path or a URL, and leaves the request undone.
+    [[nodiscard]] static Fault redirect(const QByteArray& location, int httpStatus = 302)
+    {
+        return {.response = {.status = httpStatus, .location = location}};
     }
     /// Answers with an HTML error page under this HTTP status and leaves the request undone.
     [[nodiscard]] static Fault status(int httpStatus)
@@ -34,6 +54,28 @@ struct Fault {
     [[nodiscard]] static Fault cutShort() { return {.kind = Kind::CutShort}; }
     /// Does the request, so an upload is taken, and drops the connection before the answer's body.
     [[nodiscard]] static Fault loseAnswer() { return {.kind = Kind::LoseAnswer}; }
+    /// Does the request, so an upload is taken, and drops the connection before a byte of the answer, as
+    /// a mobile link that goes or a proxy that gives up does.
+    [[nodiscard]] static Fault dropAfterRequest() { return {.kind = Kind::DropAfterRequest}; }
+    /// Sends the answer a byte at a time, each `pace` after the one before, so that no transfer stalls. It
+    /// is led by as many blanks as make `bytes` in all, if it is shorter.
+    [[nodiscard]] static Fault trickle(std::chrono::milliseconds pace = std::chrono::seconds(2),
+                                       qint64 bytes = 0)
+    {
+        return {.kind = Kind::Trickle, .pace = pace, .size = bytes};
+    }
+    /// Sends the answer whole, but without a Content-Length: the connection's close marks its end.
+    [[nodiscard]] static Fault withoutLength() { return {.kind = Kind::WithoutLength}; }
+    /// Sends part of the answer without a Content-Length and drops the connection, at another byte each
+    /// time: the first time halfway, then at 2/3, 3/4 and so on. An upload is not taken.
+    [[nodiscard]] static Fault cutWithoutLength() { return {.kind = Kind::CutWithoutLength}; }
+    /// Does the request, and sends its answer led by as many blanks as make `bytes` in all, with or without
+    /// a Content-Length. The blanks are made as they go out, so that the server holds no more than the
+    /// answer.
+    [[nodiscard]] static Fault oversized(qint64 bytes, bool declaresLength = true)
+    {
+        return {.kind = Kind::Oversized, .response = {.declaresLength = declaresLength}, .size = bytes};
+    }
 };
 
 } // namespace kob::server

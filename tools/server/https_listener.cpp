@@ -5,10 +5,12 @@
 #include <QFile>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <csignal>
 #include <future>
 #include <limits>
+#include <thread>
 
 namespace kob::server {
 
@@ -71,32 +73,70 @@ bool readBody(const httplib::Request& in, const httplib::ContentReader& read, Re
     return in.is_multipart_form_data() ? read(beginPart, append) : read(append);
 }
 
-/// Sends the body from `offset` up to the interruption or the end. False drops the connection.
+// Blanks are made in pieces of this size, however many are due.
+constexpr qsizetype kMostAtOnce = 1 << 16;
+
+/// Breaks the connection at once, or with `SHUT_WR` ends it after what has been sent.
+void drop(const httplib::Request& in, int how = SHUT_RDWR)
+{
+    ::shutdown(SSL_get_fd(in.ssl), how);
+}
+
+/// Sends the answer, blanks and body, from `offset` up to the interruption or the end. False drops the
+/// connection.
 bool sendStretch(const Response& response, qsizetype offset, qsizetype length, httplib::DataSink& sink)
 {
-    qsizetype end = std::min(offset + length, response.body.size());
+    const qsizetype size = response.padding + response.body.size();
+    qsizetype end = std::min({offset + length, size, offset + kMostAtOnce});
     if (const auto& interruption = response.interruption) {
         if (offset < interruption->after)
             end = std::min(end, interruption->after);
         else if (!interruption->resume || !interruption->resume())
             return false;
     }
-    return offset >= 0 && offset < end &&
-           sink.write(response.body.constData() + offset, static_cast<size_t>(end - offset));
+    if (response.pace > std::chrono::milliseconds(0)) {
+        std::this_thread::sleep_for(response.pace);
+        end = std::min(end, offset + 1);
+    }
+    if (offset < 0 || offset >= end)
+        return false;
+    if (offset < response.padding) {
+        const QByteArray blanks(std::min(end, response.padding) - offset, ' ');
+        return sink.write(blanks.constData(), static_cast<size_t>(blanks.size()));
+    }
+    return sink.write(response.body.constData() + (offset - response.padding),
+                      static_cast<size_t>(end - offset));
 }
 
-void send(const Response& response, httplib::Response& out)
+void send(const Response& response, const httplib::Request& in, httplib::Response& out)
 {
+    if (response.hangUp)
+        return drop(in);
     // Left unset, the status becomes 200, or 206 for a range.
     if (response.status != kHttpOk)
         out.status = response.status;
-    if (response.body.isEmpty())
+    if (!response.location.isEmpty())
+        out.set_header("Location", response.location.toStdString());
+    const qsizetype size = response.padding + response.body.size();
+    if (size == 0)
         return;
     // A provided body is also never compressed, which would take longer than sending it.
-    out.set_content_provider(static_cast<size_t>(response.body.size()), response.contentType.toStdString(),
-                             [response](size_t offset, size_t length, httplib::DataSink& sink) {
-                                 return sendStretch(response, static_cast<qsizetype>(offset),
-                                                    static_cast<qsizetype>(length), sink);
+    const auto provide = [response](size_t offset, size_t length, httplib::DataSink& sink) {
+        return sendStretch(response, static_cast<qsizetype>(offset), static_cast<qsizetype>(length), sink);
+    };
+    if (response.declaresLength) {
+        out.set_content_provider(static_cast<size_t>(size), response.contentType.toStdString(), provide);
+        return;
+    }
+    out.set_header("Connection", "close");
+    out.set_content_provider(response.contentType.toStdString(),
+                             [provide, size, &in](size_t offset, httplib::DataSink& sink) {
+                                 if (offset < static_cast<size_t>(size))
+                                     return provide(offset, static_cast<size_t>(size) - offset, sink);
+                                 // The close is the end, so it cannot wait for the client.
+                                 sink.done();
+                                 drop(in, SHUT_WR);
+                                 return true;
                              });
 }
 
@@ -144,13 +184,15 @@ private:
 
     void route()
     {
-        Get(".*",
-            [this](const httplib::Request& in, httplib::Response& out) { send(handler_(headOf(in)), out); });
-        Post(".*", [this](const httplib::Request& in, httplib::Response& out,
-                          const httplib::ContentReader& read) {
-            Request request = headOf(in);
-            send(readBody(in, read, request) ? handler_(request) : Response::code(codes::kMalformed), out);
+        Get(".*", [this](const httplib::Request& in, httplib::Response& out) {
+            send(handler_(headOf(in)), in, out);
         });
+        Post(".*",
+             [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+                 Request request = headOf(in);
+                 send(readBody(in, read, request) ? handler_(request) : Response::code(codes::kMalformed), in,
+                      out);
+             });
     }
 
     HttpsListener::Handler handler_;

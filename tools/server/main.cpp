@@ -11,13 +11,40 @@
 
 namespace {
 
+using kob::server::Fault;
+using kob::server::Issuer;
 using kob::server::List;
 using kob::server::StandInServer;
+
+/// The faults that a developer may want to meet, by name.
+const std::pair<const char*, Fault> kFaults[] = {
+    {"drop", Fault::dropAfterRequest()},
+    {"trickle", Fault::trickle()},
+    {"without-length", Fault::withoutLength()},
+    {"cut-without-length", Fault::cutWithoutLength()},
+    {"oversized", Fault::oversized(qint64{256} << 20)},
+    {"cut", Fault::cutShort()},
+    {"lose-answer", Fault::loseAnswer()},
+};
 
 struct Options {
     QString dataFolder;
     quint16 port = 0;
+    Issuer issuer = Issuer::Itself;
+    std::vector<std::pair<QString, Fault>> faults;
 };
+
+Fault faultNamed(const QString& name)
+{
+    QStringList names;
+    for (const auto& [known, fault] : kFaults) {
+        if (name == known)
+            return fault;
+        names << known;
+    }
+    throw std::runtime_error("unknown fault " + name.toStdString() + "; choose one of " +
+                             names.join(", ").toStdString());
+}
 
 Options parseOptions(const QStringList& arguments)
 {
@@ -26,7 +53,14 @@ Options parseOptions(const QStringList& arguments)
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption data("data", "Keep the certificate and the uploads in <DIR>.", "DIR");
     const QCommandLineOption port("port", "Listen on loopback port <N>. Default: a free one.", "N", "0");
-    parser.addOptions({help, data, port});
+    const QCommandLineOption authority(
+        "authority", "Sign a new certificate with an authority of its own, which the client has to trust.");
+    const QCommandLineOption fault("fault",
+                                   "Let requests whose path begins with <PREFIX> meet <KIND>: drop, trickle, "
+                                   "without-length, cut-without-length, oversized, cut or lose-answer. "
+                                   "May be repeated.",
+                                   "PREFIX=KIND");
+    parser.addOptions({help, data, port, authority, fault});
 
     if (!parser.parse(arguments))
         throw std::runtime_error(parser.errorText().toStdString());
@@ -41,7 +75,16 @@ Options parseOptions(const QStringList& arguments)
     const quint16 number = parser.value(port).toUShort(&isPort);
     if (!isPort)
         throw std::runtime_error("--port takes a number from 0 to 65535");
-    return {.dataFolder = parser.value(data), .port = number};
+    Options options{.dataFolder = parser.value(data),
+                    .port = number,
+                    .issuer = parser.isSet(authority) ? Issuer::Authority : Issuer::Itself};
+    for (const QString& value : parser.values(fault)) {
+        const qsizetype equals = value.lastIndexOf('=');
+        if (equals < 0)
+            throw std::runtime_error("--fault takes PREFIX=KIND, not " + value.toStdString());
+        options.faults.emplace_back(value.left(equals), faultNamed(value.mid(equals + 1)));
+    }
+    return options;
 }
 
 void announce(const StandInServer& server)
@@ -76,7 +119,9 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     try {
         const Options options = parseOptions(QCoreApplication::arguments());
-        const StandInServer server(options.dataFolder, options.port, StandInServer::Log::Nothing);
+        StandInServer server(options.dataFolder, options.port, StandInServer::Log::Nothing, options.issuer);
+        for (const auto& [prefix, fault] : options.faults)
+            server.fail(prefix, fault);
         announce(server);
         int received = 0;
         sigwait(&stopSignals, &received);

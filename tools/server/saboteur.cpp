@@ -19,13 +19,22 @@ Response lost(Response response)
     return response;
 }
 
+/// Cut at 1/2 the first time, then at 2/3, 3/4 and so on, so that no two cuts are alike.
+Response cutWithoutLength(int earlierCuts, Response response)
+{
+    response.declaresLength = false;
+    const qint64 parts = earlierCuts + 2;
+    response.interruption = {.after = (response.padding + response.body.size()) * (parts - 1) / parts};
+    return response;
+}
+
 } // namespace
 
 void Saboteur::add(const QString& pathPrefix, Fault fault)
 {
     const std::scoped_lock lock(mutex_);
     std::erase_if(rules_, [&](const RulePtr& rule) { return rule->pathPrefix == pathPrefix; });
-    rules_.insert(rules_.begin(), std::make_shared<const Rule>(Rule{pathPrefix, std::move(fault)}));
+    rules_.insert(rules_.begin(), std::make_shared<const Rule>(pathPrefix, std::move(fault)));
     changed_.notify_all();
 }
 
@@ -69,6 +78,33 @@ Saboteur::Plan Saboteur::planFor(const Request& request)
                 .deliver = std::bind_front(interruptedHalfway, nullptr)};
     case Fault::Kind::LoseAnswer:
         return {.deliver = lost};
+    case Fault::Kind::DropAfterRequest:
+        return {.deliver = [](Response answer) {
+            answer.hangUp = true;
+            return answer;
+        }};
+    case Fault::Kind::Trickle:
+        return {.deliver = [pace = rule->fault.pace, size = rule->fault.size](Response answer) {
+            answer.pace = pace;
+            answer.padding = std::max<qint64>(0, size - answer.body.size());
+            return answer;
+        }};
+    case Fault::Kind::WithoutLength:
+        return {.deliver = [](Response answer) {
+            answer.declaresLength = false;
+            return answer;
+        }};
+    case Fault::Kind::CutWithoutLength:
+        return {.substitute =
+                    request.parts.empty() ? std::nullopt : std::optional(Response::code(codes::kServerError)),
+                .deliver = std::bind_front(cutWithoutLength, rule->met++)};
+    case Fault::Kind::Oversized:
+        return {.deliver = [size = rule->fault.size,
+                            declaresLength = rule->fault.response.declaresLength](Response answer) {
+            answer.padding = std::max<qint64>(0, size - answer.body.size());
+            answer.declaresLength = declaresLength;
+            return answer;
+        }};
     }
     return {.substitute = rule->fault.response};
 }

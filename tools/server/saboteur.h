@@ -2,6 +2,7 @@
 
 #include "server/fault.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,8 @@ private:
     struct Rule {
         QString pathPrefix;
         Fault fault;
+        /// The requests that it has met.
+        mutable std::atomic<int> met = 0;
     };
     using RulePtr = std::shared_ptr<const Rule>;
 

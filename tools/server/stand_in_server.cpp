@@ -14,9 +14,9 @@
 namespace kob::server {
 
 struct StandInServer::State {
-    State(const QString& dataFolder, quint16 wantedPort, Log log)
+    State(const QString& dataFolder, quint16 wantedPort, Log log, Issuer issuer)
         : port(wantedPort),
-          certificate(Certificate::keptIn(dataFolder)),
+          certificate(Certificate::keptIn(dataFolder, issuer)),
           log(log),
           store(dataFolder, QCoreApplication::applicationDirPath() + "/../share/kob-server")
     {}
@@ -56,8 +56,8 @@ struct StandInServer::State {
     std::optional<HttpsListener> listener;
 };
 
-StandInServer::StandInServer(const QString& dataFolder, quint16 port, Log log)
-    : state_(std::make_unique<State>(dataFolder, port, log))
+StandInServer::StandInServer(const QString& dataFolder, quint16 port, Log log, Issuer issuer)
+    : state_(std::make_unique<State>(dataFolder, port, log, issuer))
 {
     start();
 }
@@ -74,7 +74,7 @@ QUrl StandInServer::url() const
 
 QString StandInServer::certificatePath() const
 {
-    return state_->certificate.path;
+    return state_->certificate.trustPath;
 }
 
 void StandInServer::stop()

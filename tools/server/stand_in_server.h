@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/certificate.h"
 #include "server/exchange.h"
 #include "server/fault.h"
 #include "server/list.h"
@@ -28,13 +29,15 @@ class StandInServer {
 public:
     enum class Log { Requests, Nothing };
 
-    /// Starts serving; port 0 is any free one. Needs a QCoreApplication, to find the sample data.
-    explicit StandInServer(const QString& dataFolder, quint16 port = 0, Log log = Log::Requests);
+    /// Starts serving; port 0 is any free one. Needs a QCoreApplication, to find the sample data. The
+    /// certificate is signed by `issuer` when the data folder has none yet.
+    explicit StandInServer(const QString& dataFolder, quint16 port = 0, Log log = Log::Requests,
+                           Issuer issuer = Issuer::Itself);
     ~StandInServer();
 
     /// "https://127.0.0.1:PORT", without a final slash.
     [[nodiscard]] QUrl url() const;
-    /// The PEM file that a client has to trust.
+    /// The PEM file that a client has to trust: the server's certificate, or its authority's.
     [[nodiscard]] QString certificatePath() const;
 
     /// The network goes: connections break, stalled ones too, and new ones are refused.

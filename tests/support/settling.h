@@ -1,0 +1,50 @@
+#pragma once
+
+#include "state/context.h"
+#include "support/waiting.h"
+
+#include <future>
+
+namespace kob::test {
+
+/// Lets every transfer end, and every answer or picture being decoded come back: those that their ends
+/// start as well.
+inline void settle(const Context& context)
+{
+    waitUntil([&context] { return context.network.underWay().empty() && context.worker.underWay() == 0; });
+}
+
+/// Keeps every thread of the app's worker busy until `release`, so that what is handed to the worker
+/// meanwhile waits, however quick it would be.
+class HeldWorker {
+public:
+    explicit HeldWorker(Worker& worker)
+    {
+        for (int thread = 0; thread < Context::kWorkerThreads; ++thread)
+            worker.run<bool>(
+                owner_,
+                [released = released_] {
+                    released.wait();
+                    return true;
+                },
+                [](bool) {});
+    }
+    HeldWorker(const HeldWorker&) = delete;
+    HeldWorker& operator=(const HeldWorker&) = delete;
+    ~HeldWorker() { release(); }
+
+    void release()
+    {
+        if (!isReleased_)
+            release_.set_value();
+        isReleased_ = true;
+    }
+
+private:
+    std::promise<void> release_;
+    std::shared_future<void> released_ = release_.get_future().share();
+    bool isReleased_ = false;
+    Tag owner_;
+};
+
+} // namespace kob::test
