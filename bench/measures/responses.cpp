@@ -154,7 +154,11 @@ Results measureSearch(benchmark::State& state, Rig& rig)
     Phone phone(rig.newDevice());
     for (const char* name : {"DOCUMENTS", kLargeBook})
         phone.open(name);
+    // The contents make their chapters as they come into view.
+    phone.flingToEnd();
     const double wholeHeight = phone.page().height();
+    while (phone.page().top() < 0)
+        phone.fling(Phone::Towards::Start);
     phone.open("icon_lente_white1.png");
     const Book book = readBook(phone.context().stores, kLargeBookId);
     const PageTexts inMemory(book);

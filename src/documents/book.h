@@ -12,6 +12,9 @@ public:
     BookRecord() = default;
     explicit BookRecord(QJsonObject record) : record_(std::move(record)) {}
 
+    /// Quick for two copies of one record.
+    friend bool operator==(const BookRecord&, const BookRecord&) = default;
+
 protected:
     [[nodiscard]] QJsonValue value(const char* key) const { return record_[QLatin1String(key)]; }
     [[nodiscard]] QString text(const char* key) const { return textOf(value(key)); }

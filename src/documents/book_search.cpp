@@ -77,14 +77,15 @@ public:
 
     /// How many of the terms the text holds, a term given twice counting twice. An empty term is in every
     /// text.
-    int heldBy(const QString& text)
+    int heldBy(const QString& text) { return heldBy(text.toUtf8()); }
+
+    int heldBy(const QByteArray& utf8)
     {
         if (terms_.empty())
             return everywhere_;
         ++text_;
         held_ = everywhere_;
         found_ = 0;
-        const QByteArray utf8 = text.toUtf8();
         const Byte* bytes = bytesOf(utf8);
         const qsizetype size = utf8.size();
         for (qsizetype at = 0; at + 1 < size; ++at) {
@@ -168,6 +169,15 @@ int score(const BookRow& row, Terms& terms)
     return total;
 }
 
+int score(const SearchedBook::Texts& texts, Terms& terms)
+{
+    int total = 0;
+    auto text = texts.begin();
+    for (const SearchedText& searched : kSearchedTexts)
+        total += searched.weight * terms.heldBy(*text++);
+    return total;
+}
+
 } // namespace
 
 int punteggioRiga(const BookRow& row, const QStringList& terms)
@@ -191,20 +201,38 @@ std::vector<BookRow> rankedRows(const std::vector<BookRow>& rows, const QStringL
     return ranked;
 }
 
-FilteredBook filtraLibro(const Book& book, const QStringList& terms)
+SearchedBook::SearchedBook(const Book& book) : book_(book)
 {
-    Terms searched(terms);
-    const auto scores = [&searched](const BookRow& row) { return score(row, searched) > 0; };
-    FilteredBook filtered;
     for (int Capitolo_i = 1; const Chapter& chapter : book.chapters()) {
         for (int Pagina_i = 1; const BookPage& page : chapter.pages()) {
-            if (std::ranges::any_of(page.rows(), std::cref(scores)))
-                filtered[Capitolo_i].insert(Pagina_i);
-            ++Pagina_i;
+            std::vector<Texts> rows;
+            for (const BookRow& row : page.rows()) {
+                Texts texts;
+                auto text = texts.begin();
+                for (const SearchedText& searched : kSearchedTexts)
+                    *text++ = (row.*searched.of)().toUtf8();
+                rows.push_back(std::move(texts));
+            }
+            pages_.push_back({Capitolo_i, Pagina_i++, std::move(rows)});
         }
         ++Capitolo_i;
     }
+}
+
+FilteredBook SearchedBook::pagesHolding(const QStringList& terms) const
+{
+    Terms searched(terms);
+    FilteredBook filtered;
+    for (const Page& page : pages_)
+        if (std::ranges::any_of(page.rows,
+                                [&searched](const Texts& row) { return score(row, searched) > 0; }))
+            filtered[page.chapter].insert(page.number);
     return filtered;
+}
+
+FilteredBook filtraLibro(const Book& book, const QStringList& terms)
+{
+    return SearchedBook(book).pagesHolding(terms);
 }
 
 } // namespace kob

@@ -2,6 +2,7 @@
 
 #include "documents/book.h"
 
+#include <array>
 #include <set>
 
 namespace kob {
@@ -21,5 +22,29 @@ using FilteredBook = std::map<int, PageNumbers>;
 
 /// The pages on which a row scores.
 [[nodiscard]] FilteredBook filtraLibro(const Book& book, const QStringList& terms);
+
+/// A book's texts as a search reads them, taken out once for all the keystrokes that search the same book.
+class SearchedBook {
+public:
+    /// A row's title, subtitle and two texts, in UTF-8.
+    using Texts = std::array<QByteArray, 4>;
+
+    explicit SearchedBook(const Book& book);
+
+    /// Whether it holds the texts of this very book.
+    [[nodiscard]] bool isOf(const Book& book) const { return book == book_; }
+    /// As `filtraLibro`.
+    [[nodiscard]] FilteredBook pagesHolding(const QStringList& terms) const;
+
+private:
+    struct Page {
+        int chapter;
+        int number;
+        std::vector<Texts> rows;
+    };
+
+    Book book_;
+    std::vector<Page> pages_;
+};
 
 } // namespace kob

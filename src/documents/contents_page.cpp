@@ -25,8 +25,13 @@ private:
         const Book book = readBook(context().stores, id_);
         titolo = book.title();
         heading_.setTexts(book.title(), book.subtitle());
-        const std::optional<FilteredBook> found =
-            search_.filtri().isEmpty() ? std::nullopt : std::optional(filtraLibro(book, search_.filtri()));
+        std::optional<FilteredBook> found;
+        if (!search_.filtri().isEmpty()) {
+            // Each keystroke searches the book again, and a read may have changed it meanwhile.
+            if (!searched_ || !searched_->isOf(book))
+                searched_.emplace(book);
+            found = searched_->pagesHolding(search_.filtri());
+        }
         showChapters(book, found);
         updateSpinner(book.chapters().empty() || (found && found->empty()));
     }
@@ -45,8 +50,7 @@ private:
         if (caricamento_)
             column.place(*caricamento_, kGap);
         for (ChapterRow* row : tab_)
-            if (row->isShown())
-                column.place(*row, 0, w_rif());
+            column.place(*row, 0, w_rif());
     }
 
     /// Only the chapters that hold a page found, and in them only those pages, when searching.
@@ -57,8 +61,10 @@ private:
             Chapter chapter;
         };
         std::vector<Numbered> chapters;
+        int n = 0;
         for (const Chapter& chapter : book.chapters())
-            chapters.push_back({static_cast<int>(chapters.size()) + 1, chapter});
+            if (++n; !found || found->contains(n))
+                chapters.push_back({n, chapter});
 
         const auto open = [this](const BookPlace& place) {
             gg.creaNuovaPagina(creaPaginaCapitoloLibro(gg, sync_, id_, place, search_.filtri()));
@@ -68,10 +74,8 @@ private:
             [this, open](const Numbered&) -> ChapterRow& { return creaRigaCapitoli(*this, open); },
             [found](ChapterRow& row, const Numbered& numbered) {
                 row.aggiornaDati(numbered.chapter, numbered.n);
-                const auto pages = found ? found->find(numbered.n) : FilteredBook::const_iterator();
-                row.setShown(!found || pages != found->end());
-                if (found && pages != found->end())
-                    row.narrowTo(pages->second);
+                if (found)
+                    row.narrowTo(found->at(numbered.n));
             });
     }
 
@@ -89,6 +93,7 @@ private:
     HeadingBlock& heading_ = add<HeadingBlock>(QString(), QString());
     Weak<Group> caricamento_;
     KeyedRows<ChapterRow> tab_{*this};
+    std::optional<SearchedBook> searched_;
     SearchBox search_{*this};
 };
 

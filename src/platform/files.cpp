@@ -25,6 +25,11 @@ void syncFolderOf(const QString& path)
     }
 }
 
+bool rename(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0;
+}
+
 } // namespace
 
 std::optional<QByteArray> readFile(const QString& path)
@@ -44,7 +49,7 @@ bool makePrivateFolder(const QString& path)
 
 bool moveFile(const QString& from, const QString& to)
 {
-    if (std::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0)
+    if (!rename(from, to))
         return false;
     syncFolderOf(to);
     return true;
@@ -64,8 +69,11 @@ void removeDrafts(const QString& scratchFolder)
             QFile::remove(file.filePath());
 }
 
-AtomicFile::AtomicFile(QString path, const QString& scratchFolder)
-    : path_(std::move(path)), draft_(scratchFolder + '/' + kDraftTemplate), sound_(draft_.open())
+AtomicFile::AtomicFile(QString path, const QString& scratchFolder, AfterPowerCut afterPowerCut)
+    : path_(std::move(path)),
+      afterPowerCut_(afterPowerCut),
+      draft_(scratchFolder + '/' + kDraftTemplate),
+      sound_(draft_.open())
 {}
 
 void AtomicFile::write(const QByteArray& bytes)
@@ -75,8 +83,10 @@ void AtomicFile::write(const QByteArray& bytes)
 
 bool AtomicFile::commit()
 {
-    const bool stored =
-        sound_ && draft_.flush() && ::fsync(draft_.handle()) == 0 && moveFile(draft_.fileName(), path_);
+    // The content is on the disk before the name, so that the name never stands for less.
+    const bool stored = sound_ && draft_.flush() && ::fsync(draft_.handle()) == 0 &&
+                        (afterPowerCut_ == AfterPowerCut::Kept ? moveFile(draft_.fileName(), path_)
+                                                               : rename(draft_.fileName(), path_));
     draft_.setAutoRemove(!stored);
     sound_ = false;
     return stored;

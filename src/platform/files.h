@@ -21,11 +21,20 @@ namespace kob {
 /// file, no folder, and nothing that a link leads to.
 void removeDrafts(const QString& scratchFolder);
 
+/// What a power cut just after `commit` may do to the file.
+enum class AfterPowerCut {
+    /// It is there.
+    Kept,
+    /// It may be missing again, but is never there incomplete. For a copy that is fetched again when
+    /// missing: that spares a sync of the folder, which may hold up the app's thread for long.
+    MayBeMissing,
+};
+
 /// An owner-only file that appears at its path whole or not at all, whenever the process dies.
 class AtomicFile {
 public:
     /// Until `commit` the bytes lie in `scratchFolder`, which is on the file system of `path`.
-    AtomicFile(QString path, const QString& scratchFolder);
+    AtomicFile(QString path, const QString& scratchFolder, AfterPowerCut afterPowerCut = AfterPowerCut::Kept);
 
     /// A failure is remembered and makes `commit` fail.
     void write(const QByteArray& bytes);
@@ -33,6 +42,7 @@ public:
 
 private:
     QString path_;
+    AfterPowerCut afterPowerCut_;
     QTemporaryFile draft_;
     bool sound_;
 };

@@ -91,7 +91,7 @@ bool DocumentsFolder::write(const FileName& name, const QByteArray& bytes) const
 
 std::shared_ptr<AtomicFile> DocumentsFolder::startWriting(const FileName& name) const
 {
-    return std::make_shared<AtomicFile>(path(name), scratch_);
+    return std::make_shared<AtomicFile>(path(name), scratch_, AfterPowerCut::MayBeMissing);
 }
 
 bool DocumentsFolder::writeProtected(const FileName& name, const QByteArray& bytes) const

@@ -16,11 +16,11 @@ namespace kob {
 /// The rows or cards of a list, kept across rebuilds by the key of their record. Iterating gives pointers
 /// to them, in the order of the records.
 ///
-/// Given its page, the list makes its rows only as they come near the screen: at first those that reach
-/// a screen's height below its bottom, and then more as the page is scrolled towards them. A record has no
-/// row until then, and the page ends after the last row made. A rebuild keeps at least as many rows as
-/// there were, so the page keeps its place. Since rows are then made after `show` has returned, its
-/// `make` and `update` capture what they need by value.
+/// Given its page, the list makes its rows only as they come near the screen: at once those that the screen
+/// shows, and in the frames that follow those that reach a screen's height below it, and then more as the
+/// page is scrolled towards them. A record has no row until then, and the page ends after the last row made.
+/// A rebuild keeps at least as many rows as there were, so the page keeps its place. Since rows are then made
+/// after `show` has returned, its `make` and `update` capture what they need by value.
 template <class Row>
 class KeyedRows {
 public:
@@ -80,18 +80,26 @@ public:
     [[nodiscard]] bool empty() const { return rows_.empty(); }
 
 private:
-    /// Until the page's end lies a screen's height below the screen, makes about as many rows as would
-    /// reach that far if they were as high as those before, and lays the page out again.
+    /// Makes at once the rows that the screen shows, and those below it a few in each frame, until the page's
+    /// end lies a screen's height below the screen. Each time it makes about as many as would reach that far
+    /// if they were as high as those before, and lays the page out again.
     void makeRowsInReach()
     {
+        constexpr std::size_t kRowsAheadPerFrame = 4;
         if (making_)
             return;
         making_ = true;
-        for (double gap = shortfall(); makeNext_ && gap > 0; gap = shortfall()) {
-            for (std::size_t row = rowsToCover(gap); row > 0 && makeNext_; --row)
+        while (makeNext_ && shortfall() > 0) {
+            const double screenShortfall = shortfall() - page_->stage().size().height();
+            const std::size_t rows = screenShortfall > 0
+                                         ? rowsToCover(screenShortfall)
+                                         : std::min(rowsToCover(shortfall()), kRowsAheadPerFrame);
+            for (std::size_t row = rows; row > 0 && makeNext_; --row)
                 if (!makeNext_())
                     makeNext_ = {};
             page_->aggiorna();
+            if (screenShortfall <= 0)
+                break;
         }
         if (!makeNext_)
             frames_.cancel();

@@ -1,8 +1,8 @@
 #include "endurance/trial.h"
 #include "endurance/virtual_display.h"
 #include "state/json.h"
-#include "support/context_waiting.h"
 #include "support/journey_test.h"
+#include "support/settling.h"
 
 #include <QDeadlineTimer>
 

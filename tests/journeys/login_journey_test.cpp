@@ -1,5 +1,5 @@
-#include "support/context_waiting.h"
 #include "support/journey_test.h"
+#include "support/settling.h"
 
 namespace kob::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/stepped_clock.h"
 #include "server/stand_in_server.h"
 #include "state/context.h"
-#include "support/context_waiting.h"
+#include "support/settling.h"
 #include "support/values.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "support/context_waiting.h"
 #include "support/pictures.h"
 #include "support/screen_test.h"
+#include "support/settling.h"
 #include "widgets/image_box.h"
 
 namespace kob::test {
