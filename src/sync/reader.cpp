@@ -81,8 +81,17 @@ std::optional<QJsonObject> Reader::cached() const
 
 void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, const Lifetime& session)
 {
+    // Decodings end in any order, so an answer that a later one has overtaken is dropped.
+    const quint64 arrival = ++arrivals_;
+    const auto isLatest = [this, request, arrival] {
+        quint64& taken = takenArrival_[request];
+        if (arrival < taken)
+            return false;
+        taken = arrival;
+        return true;
+    };
     if (body)
-        if (const Answer* last = repeated(request, *body))
+        if (const Answer* last = repeated(request, *body); last && isLatest())
             return succeed(*last);
 
     // The key goes from the answer on the worker too, since that may mean encoding it again.
@@ -92,9 +101,9 @@ void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, 
             const std::optional<Answer> answer = Answer::from(body);
             return answer ? std::optional(withoutSecrets(*answer)) : answer;
         },
-        [this, request, body, session](const std::optional<Answer>& kept) {
+        [this, request, body, session, isLatest](const std::optional<Answer>& kept) {
             // The login may have ended while the answer was being decoded.
-            if (isForNow(session))
+            if (isForNow(session) && isLatest())
                 receive(request, body.value_or(QByteArray()), kept, session);
         });
 }

@@ -73,6 +73,9 @@ private:
     Lifetime deliveredTo_;
     bool adopting_ = false;
     QHash<QUrl, Last> last_;
+    /// Answers are numbered as they arrive; by request, the number of the last one taken in.
+    quint64 arrivals_ = 0;
+    QHash<QUrl, quint64> takenArrival_;
 };
 
 } // namespace kob

@@ -309,5 +309,27 @@ TEST_F(ReadDecodingOffThread, AnAnswerThatRepeatsTheLastIsTakenWithoutDecodingAn
     EXPECT_EQ(context->stores.dati_walkabout, json(changed));
 }
 
+TEST_F(ReadDecodingOffThread, AnAnswerOvertakenByALaterOneIsNotTaken)
+{
+    sync->aggiornaDatiWalkabout();
+    settle();
+    const QJsonObject first = context->stores.dati_walkabout;
+
+    // The changed answer waits for the worker; the next answer, the first again, needs no decoding.
+    HeldWorker held(context->worker);
+    server.fail(kReadInspections, Fault::body(R"({"records": []})"));
+    sync->aggiornaDatiWalkabout();
+    waitUntil([&] { return context->network.underWay().empty(); });
+    server.heal();
+    sync->aggiornaDatiWalkabout();
+    waitUntil([&] { return page.refreshes == 2; });
+
+    held.release();
+    settle();
+    EXPECT_EQ(context->stores.dati_walkabout, first);
+    EXPECT_EQ(json(stored("walkabout.json").value_or("")), first);
+    EXPECT_EQ(page.refreshes, 2);
+}
+
 } // namespace
 } // namespace kob::test
