@@ -1,5 +1,7 @@
 #include "platform/network.h"
 
+#include "platform/extra_authority.h"
+
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -39,13 +41,6 @@ bool declaresLength(const QNetworkReply& reply)
 {
     return reply.hasRawHeader("Content-Length") ||
            reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
-}
-
-/// Read once, since that takes a while.
-const QList<QSslCertificate>& systemCertificates()
-{
-    static const QList<QSslCertificate> certificates = QSslConfiguration::systemCaCertificates();
-    return certificates;
 }
 
 /// A quoted header parameter, escaped as browsers do it.
@@ -105,7 +100,6 @@ QHttpMultiPart* formBody(std::vector<FormPart> parts)
 /// Made on first use, because setting up TLS takes a while.
 struct Network::Session {
     QNetworkAccessManager manager;
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
 };
 
 struct Network::Transfer final : Owner {
@@ -250,13 +244,8 @@ std::vector<quint64> Network::underWay() const
 
 Network::Session& Network::session()
 {
-    if (!session_) {
+    if (!session_)
         session_ = std::make_unique<Session>();
-        // Any list of certificates replaces the system's, which Qt otherwise looks up as they are needed.
-        if (!extraCertificate_.isEmpty())
-            session_->tls.setCaCertificates(
-                systemCertificates() + QSslCertificate::fromData(readFile(extraCertificate_).value_or("")));
-    }
     return *session_;
 }
 
@@ -267,7 +256,6 @@ QNetworkRequest Network::request(const QUrl& url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setSslConfiguration(session().tls);
     return request;
 }
 
@@ -305,6 +293,14 @@ Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, co
 {
     Transfer& transfer = begin(reply, kStallTimeout, owner, std::move(onEnd));
     transfer.requestBytes = requestBytes;
+    // The extra certificate is checked only where the system's trust has refused a server. Giving Qt any
+    // list of certificates would replace the system's, which it looks up as they are needed, or cost reading
+    // them all before the first request.
+    QObject::connect(&reply, &QNetworkReply::sslErrors, &transfer.listener, [this, &reply] {
+        if (extraAuthorityVouchesFor(reply.sslConfiguration().peerCertificateChain(), extraCertificate_,
+                                     reply.url().host(QUrl::FullyEncoded)))
+            reply.ignoreSslErrors();
+    });
     QObject::connect(&reply, &QNetworkReply::uploadProgress, &transfer.listener,
                      [this, &transfer](qint64 sent, qint64 total) {
                          transfer.lastActivity = clock_.now();

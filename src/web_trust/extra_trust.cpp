@@ -1,57 +1,15 @@
 #include "extra_trust.h"
 
-#include <QFile>
-#include <QSslCertificate>
-
-#include <openssl/x509v3.h>
-
-#include <memory>
+#include "platform/extra_authority.h"
 
 namespace kob {
-namespace {
-
-template <class T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
-using Chain = STACK_OF(X509);
-
-/// Null if one of the certificates cannot be read.
-Owned<Chain> toChain(const QList<QSslCertificate>& certificates)
-{
-    Owned<Chain> chain(sk_X509_new_null(), [](Chain* all) { sk_X509_pop_free(all, X509_free); });
-    for (const QSslCertificate& certificate : certificates) {
-        const QByteArray der = certificate.toDer();
-        const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
-        X509* parsed = d2i_X509(nullptr, &bytes, der.size());
-        if (!parsed || !sk_X509_push(chain.get(), parsed))
-            return {nullptr, chain.get_deleter()};
-    }
-    return chain;
-}
-
-bool expectHost(X509_VERIFY_PARAM* checks, const QByteArray& host)
-{
-    return !host.isEmpty() && (X509_VERIFY_PARAM_set1_ip_asc(checks, host.constData()) ||
-                               X509_VERIFY_PARAM_set1_host(checks, host.constData(), 0));
-}
-
-} // namespace
 
 bool ExtraTrust::vouchesFor(const QWebEngineCertificateError& error) const
 {
-    if (certificate_.isEmpty() || error.type() != QWebEngineCertificateError::CertificateAuthorityInvalid)
-        return false;
-
     // The engine names only the gravest fault, so the whole verification is made again.
-    const Owned<Chain> chain = toChain(error.certificateChain());
-    const Owned<X509_STORE> trusted(X509_STORE_new(), X509_STORE_free);
-    const Owned<X509_STORE_CTX> check(X509_STORE_CTX_new(), X509_STORE_CTX_free);
-    return chain && trusted && check &&
-           X509_STORE_load_file(trusted.get(), QFile::encodeName(certificate_).constData()) &&
-           X509_STORE_CTX_init(check.get(), trusted.get(), sk_X509_value(chain.get(), 0), chain.get()) &&
-           X509_STORE_CTX_set_default(check.get(), "ssl_server") &&
-           expectHost(X509_STORE_CTX_get0_param(check.get()),
-                      error.url().host(QUrl::FullyEncoded).toUtf8()) &&
-           X509_verify_cert(check.get()) == 1;
+    return error.type() == QWebEngineCertificateError::CertificateAuthorityInvalid &&
+           extraAuthorityVouchesFor(error.certificateChain(), certificate_,
+                                    error.url().host(QUrl::FullyEncoded));
 }
 
 } // namespace kob

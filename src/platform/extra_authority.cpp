@@ -1,0 +1,55 @@
+#include "platform/extra_authority.h"
+
+#include <QFile>
+
+#include <openssl/x509v3.h>
+
+#include <memory>
+
+namespace kob {
+namespace {
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+using Chain = STACK_OF(X509);
+
+/// Null if one of the certificates cannot be read.
+Owned<Chain> toChain(const QList<QSslCertificate>& certificates)
+{
+    Owned<Chain> chain(sk_X509_new_null(), [](Chain* all) { sk_X509_pop_free(all, X509_free); });
+    for (const QSslCertificate& certificate : certificates) {
+        const QByteArray der = certificate.toDer();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+        X509* parsed = d2i_X509(nullptr, &bytes, der.size());
+        if (!parsed || !sk_X509_push(chain.get(), parsed))
+            return {nullptr, chain.get_deleter()};
+    }
+    return chain;
+}
+
+bool expectHost(X509_VERIFY_PARAM* checks, const QByteArray& host)
+{
+    return !host.isEmpty() && (X509_VERIFY_PARAM_set1_ip_asc(checks, host.constData()) ||
+                               X509_VERIFY_PARAM_set1_host(checks, host.constData(), 0));
+}
+
+} // namespace
+
+bool extraAuthorityVouchesFor(const QList<QSslCertificate>& chain, const QString& authorityFile,
+                              const QString& host)
+{
+    if (authorityFile.isEmpty() || chain.isEmpty())
+        return false;
+    const Owned<Chain> presented = toChain(chain);
+    const Owned<X509_STORE> trusted(X509_STORE_new(), X509_STORE_free);
+    const Owned<X509_STORE_CTX> check(X509_STORE_CTX_new(), X509_STORE_CTX_free);
+    return presented && trusted && check &&
+           X509_STORE_load_file(trusted.get(), QFile::encodeName(authorityFile).constData()) &&
+           X509_STORE_CTX_init(check.get(), trusted.get(), sk_X509_value(presented.get(), 0),
+                               presented.get()) &&
+           X509_STORE_CTX_set_default(check.get(), "ssl_server") &&
+           expectHost(X509_STORE_CTX_get0_param(check.get()), host.toUtf8()) &&
+           X509_verify_cert(check.get()) == 1;
+}
+
+} // namespace kob

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+
+namespace kob {
+
+/// Whether a server's chain of certificates, its own first, leads to the authority in the PEM file at
+/// `authorityFile`, is in date and is made out to `host`. This is the whole verification, for a server that
+/// the system's trust alone has refused.
+[[nodiscard]] bool extraAuthorityVouchesFor(const QList<QSslCertificate>& chain, const QString& authorityFile,
+                                            const QString& host);
+
+} // namespace kob
