@@ -10,7 +10,7 @@ namespace {
 struct Decoded {
     /// Nothing for a body that is no answer.
     std::optional<Answer> answer;
-    /// Whether it is kept as the store holds it already; its data is then left out.
+    /// Whether it is kept as the store holds it already; it is then left out.
     bool isHeld = false;
 };
 
@@ -115,10 +115,9 @@ void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, 
             if (!answer)
                 return Decoded{};
             Answer kept = withoutSecrets(*answer);
-            const bool isHeld = !held.isEmpty() && kept.text == held;
-            if (isHeld)
-                kept.data = {};
-            return Decoded{.answer = std::move(kept), .isHeld = isHeld};
+            if (!held.isEmpty() && kept.text == held)
+                return Decoded{.answer = Answer(), .isHeld = true};
+            return Decoded{.answer = std::move(kept)};
         },
         [this, request, body, session, isLatest, fills = fills_](Decoded decoded) {
             // The login may have ended while the answer was being decoded, and another answer may have
@@ -129,7 +128,7 @@ void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, 
             if (decoded.isHeld && !isHeld)
                 return decode(request, body, session);
             if (isHeld)
-                decoded.answer->data = context_.stores.*route_.store;
+                decoded.answer = Answer{.text = held_, .data = context_.stores.*route_.store};
             receive(request, body.value_or(QByteArray()), decoded.answer, session, isHeld);
         });
 }
