@@ -12,6 +12,11 @@ constexpr qsizetype kLargestCachedBytes = 512 << 10;
 /// Decoding a PNG of more takes some milliseconds, and on a slow phone more than a frame.
 constexpr qint64 kMostQuickPixels = 250'000;
 
+QString keyOf(const QString& name, QSize pixels, Fit fit)
+{
+    return QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(static_cast<int>(fit)) + name;
+}
+
 } // namespace
 
 Artwork::Artwork(const Device& device)
@@ -26,18 +31,33 @@ QSizeF Artwork::naturalSize(const QString& name)
 
 QImage Artwork::decode(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint)
 {
-    const QString key =
-        QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(static_cast<int>(fit)) + name;
-    if (const QImage* cached = decoded_.object(key))
-        return *cached;
+    if (std::optional<QImage> cached = decoded(name, pixels, fit))
+        return *std::move(cached);
+    const QString file = source(name, pixels, fit, pixelsPerPoint);
+    const QImage image = file.isEmpty() ? QImage() : decodePicture(file, pixels, fit);
+    keep(name, pixels, fit, image);
+    return image;
+}
 
+std::optional<QImage> Artwork::decoded(const QString& name, QSize pixels, Fit fit) const
+{
+    if (const QImage* cached = decoded_.object(keyOf(name, pixels, fit)))
+        return *cached;
+    return std::nullopt;
+}
+
+QString Artwork::source(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint)
+{
     const Rendering* source = sourceFor(name, pixels, fit, pixelsPerPoint);
-    const QImage image = source ? decodePicture(source->path, pixels, fit) : QImage();
+    return source ? source->path : QString();
+}
+
+void Artwork::keep(const QString& name, QSize pixels, Fit fit, const QImage& image)
+{
     if (image.isNull())
         reportMissing(name);
     if (image.sizeInBytes() <= kLargestCachedBytes)
-        decoded_.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+        decoded_.insert(keyOf(name, pixels, fit), new QImage(image), image.sizeInBytes());
 }
 
 QString Artwork::slowSource(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint)

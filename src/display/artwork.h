@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QImage>
 
+#include <optional>
+
 namespace kob {
 
 enum class Fit;
@@ -20,6 +22,13 @@ public:
     [[nodiscard]] QSizeF naturalSize(const QString& name);
     /// As `decodePicture`. An icon that stands in every row of a list is decoded once.
     [[nodiscard]] QImage decode(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint);
+    /// What `decode` would give from memory, without reading the file; nothing if it would read it.
+    [[nodiscard]] std::optional<QImage> decoded(const QString& name, QSize pixels, Fit fit) const;
+    /// The file that `decode` would read; empty if the picture is missing.
+    [[nodiscard]] QString source(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint);
+    /// Takes in what was decoded from `source` elsewhere, so that `decode` gives it from memory. A null
+    /// image tells that the picture could not be decoded.
+    void keep(const QString& name, QSize pixels, Fit fit, const QImage& image);
     /// The file to decode off the app's thread, since that would take longer than a frame may; empty if
     /// `decode` is quick.
     [[nodiscard]] QString slowSource(const QString& name, QSize pixels, Fit fit, double pixelsPerPoint);

@@ -196,9 +196,41 @@ void Image::decodeArtwork()
     if (picture_.source != Picture::Source::Artwork || awaitingPixels_)
         return;
     const Drawing asked = drawing();
-    QImage image = stage().artwork().decode(picture_.name, asked.pixels, asked.fit, stage().pixelsPerPoint());
-    static_cast<ImageItem&>(item()).show(finished(std::move(image), mirrored_, maskFor(asked.pixels)),
-                                         asked.rect);
+    const Artwork& artwork = stage().artwork();
+    const std::optional<QImage> image = artwork.decoded(picture_.name, asked.pixels, asked.fit);
+    const std::optional<QImage> mask =
+        mask_.isEmpty() ? std::optional(QImage()) : artwork.decoded(mask_, asked.pixels, Fit::Stretch);
+    if (!image || !mask)
+        return decodeArtworkOffThread(asked);
+    static_cast<ImageItem&>(item()).show(finished(*image, mirrored_, *mask), asked.rect);
+}
+
+void Image::decodeArtworkOffThread(const Drawing& asked)
+{
+    // Even a small picture is decoded elsewhere the first time: a new page brings many at once, and
+    // together they would take longer than a frame may.
+    awaitingPixels_ = true;
+    Artwork& artwork = stage().artwork();
+    const double pixelsPerPoint = stage().pixelsPerPoint();
+    const QString picture = artwork.source(picture_.name, asked.pixels, asked.fit, pixelsPerPoint);
+    const QString mask =
+        mask_.isEmpty() ? QString() : artwork.source(mask_, asked.pixels, Fit::Stretch, pixelsPerPoint);
+    stage().worker().run<std::pair<QImage, QImage>>(
+        decoding_,
+        [picture, mask, asked] {
+            const auto decoded = [&asked](const QString& path, Fit fit) {
+                return path.isEmpty() ? QImage() : decodePicture(path, asked.pixels, fit);
+            };
+            return std::pair(decoded(picture, asked.fit), decoded(mask, Fit::Stretch));
+        },
+        [this, asked](const std::pair<QImage, QImage>& decoded) {
+            awaitingPixels_ = false;
+            const auto& [image, mask] = decoded;
+            stage().artwork().keep(picture_.name, asked.pixels, asked.fit, image);
+            if (!mask_.isEmpty())
+                stage().artwork().keep(mask_, asked.pixels, Fit::Stretch, mask);
+            static_cast<ImageItem&>(item()).show(finished(image, mirrored_, mask), asked.rect);
+        });
 }
 
 void Image::decodeOffThread(const QString& path)

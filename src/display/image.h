@@ -26,10 +26,10 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-/// A picture in a box. It is decoded when it is first seen, at the size of the box. A file, and artwork
-/// too large to decode within a frame, are decoded off the app's thread: until the pixels are ready the box
-/// shows the artwork that it showed before, or nothing. A file that has long been out of sight is decoded
-/// again when it returns.
+/// A picture in a box. It is decoded when it is first seen, at the size of the box, off the app's thread:
+/// until the pixels are ready the box shows the artwork that it showed before, or nothing. Artwork that has
+/// been decoded at that size before, and is small, is shown at once. A file that has long been out of sight
+/// is decoded again when it returns.
 class Image : public DisplayObject {
 public:
     Image(Stage& stage, Picture picture, QSizeF size);
@@ -62,6 +62,7 @@ private:
     [[nodiscard]] QRectF pictureRect() const;
     [[nodiscard]] QImage maskFor(QSize pixels) const;
     void decodeArtwork();
+    void decodeArtworkOffThread(const Drawing& asked);
     void decodeOffThread(const QString& path);
     void showDecoded(QImage image, const QRectF& rect);
     void decodeAgain();

@@ -39,6 +39,10 @@ void Stage::prepareProcess()
 {
     // The app has one thread, and Qt's threaded loop crashes on software OpenGL.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt draws the glyphs of a text above 64 pixels as outlines, anew in every frame. At three pixels a
+    // point that is any title of 22 points or more, and a frame with a few of them took milliseconds more.
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "128");
     // The web engine, which is loaded much later, draws with a context of its own.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 

@@ -339,10 +339,14 @@ void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner
         const qint64 size = body->size() + reply.bytesAvailable();
         if (expectedSize(reply) > largestAnswer_ || size > largestAnswer_)
             return false;
-        // Grown as a QByteArray grows, but never beyond the largest answer.
+        // Made as large as the answer says it is, or grown as a QByteArray grows, but never beyond the
+        // largest answer.
         if (size > body->capacity())
-            body->reserve(std::min(std::max(size, 2 * body->size()), largestAnswer_));
-        body->append(reply.readAll());
+            body->reserve(std::min(std::max({size, 2 * body->size(), expectedSize(reply)}), largestAnswer_));
+        // Straight into the body: a copy on the way costs as much again, in a frame that holds a megabyte.
+        const qsizetype end = body->size();
+        body->resize(size);
+        body->resize(end + std::max(reply.read(body->data() + end, size - end), qint64(0)));
         return true;
     };
     Transfer& transfer = follow(

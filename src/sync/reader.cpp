@@ -4,6 +4,17 @@
 #include "sync/secret_values.h"
 
 namespace kob {
+namespace {
+
+/// An answer as the worker hands it back.
+struct Decoded {
+    /// Nothing for a body that is no answer.
+    std::optional<Answer> answer;
+    /// Whether it is kept as the store holds it already; it is then left out.
+    bool isHeld = false;
+};
+
+} // namespace
 
 Reader::Reader(Context& context, const ReadRoute& route, const Signal<>& succeeded)
     : context_(context), route_(route), succeeded_(succeeded)
@@ -13,7 +24,7 @@ void Reader::adoptCache()
 {
     const std::optional<QJsonObject> data = cached();
     if (data && (route_.audience == Audience::Everybody || context_.dati_login.owns(*data)))
-        fillStore(*data);
+        fillStore(*data, {});
 }
 
 void Reader::startAdoptingCache()
@@ -32,7 +43,7 @@ void Reader::startAdoptingCache()
             if (!answer || !isForNow(session) || deliveredTo_ ||
                 (route_.audience == Audience::User && !context_.dati_login.owns(answer->data)))
                 return;
-            fillStore(answer->data);
+            fillStore(answer->data, answer->text);
             follow(*answer);
             (context_.views.*route_.views).refresh();
             succeeded_();
@@ -51,7 +62,7 @@ std::vector<Query> Reader::queries() const
 void Reader::keep(const Answer& answer)
 {
     writeCache(FileName::own(route_.cache), answer);
-    fillStore(answer.data);
+    fillStore(answer.data, answer.text);
 }
 
 void Reader::send(const std::vector<Query>& queries)
@@ -94,22 +105,36 @@ void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, 
         if (const Answer* last = repeated(request, *body); last && isLatest())
             return succeed(*last);
 
-    // The key goes from the answer on the worker too, since that may mean encoding it again.
-    context_.worker.run<std::optional<Answer>>(
+    // The key goes from the answer on the worker too, since that may mean encoding it again. An answer that
+    // the store holds already goes no further than the worker: taking it in would only free the one and
+    // make the other on the app's thread, which for a long list takes longer than a frame.
+    context_.worker.run<Decoded>(
         *this,
-        [body] {
-            const std::optional<Answer> answer = Answer::from(body);
-            return answer ? std::optional(withoutSecrets(*answer)) : answer;
+        [body, held = heldText()] {
+            std::optional<Answer> answer = Answer::from(body);
+            if (!answer)
+                return Decoded{};
+            Answer kept = withoutSecrets(*answer);
+            if (!held.isEmpty() && kept.text == held)
+                return Decoded{.answer = Answer(), .isHeld = true};
+            return Decoded{.answer = std::move(kept)};
         },
-        [this, request, body, session, isLatest](const std::optional<Answer>& kept) {
-            // The login may have ended while the answer was being decoded.
-            if (isForNow(session) && isLatest())
-                receive(request, body.value_or(QByteArray()), kept, session);
+        [this, request, body, session, isLatest, fills = fills_](Decoded decoded) {
+            // The login may have ended while the answer was being decoded, and another answer may have
+            // filled the store.
+            if (!isForNow(session) || !isLatest())
+                return;
+            const bool isHeld = decoded.isHeld && fills == fills_ && deliveredTo_;
+            if (decoded.isHeld && !isHeld)
+                return decode(request, body, session);
+            if (isHeld)
+                decoded.answer = Answer{.text = held_, .data = context_.stores.*route_.store};
+            receive(request, body.value_or(QByteArray()), decoded.answer, session, isHeld);
         });
 }
 
 void Reader::receive(const QUrl& request, const QByteArray& body, const std::optional<Answer>& answer,
-                     const Lifetime& session)
+                     const Lifetime& session, bool isHeld)
 {
     if (!answer || answer->code()) {
         readAgainAfter(kRetryDelay);
@@ -121,7 +146,8 @@ void Reader::receive(const QUrl& request, const QByteArray& body, const std::opt
     // The profile comes first, so that a changed level applies to this very answer.
     if (route_.store && session && context_.dati_login.mergeProfile(answer->data))
         context_.views.refreshProfile();
-    keep(*answer);
+    if (!isHeld)
+        keep(*answer);
     last_.insert(request, {.body = body, .answer = *answer, .session = session});
     succeed(*answer);
 }
@@ -146,10 +172,12 @@ const Answer* Reader::repeated(const QUrl& request, const QByteArray& body) cons
     return last != last_.cend() && isForNow(last->session) && last->body == body ? &last->answer : nullptr;
 }
 
-void Reader::fillStore(const QJsonObject& data)
+void Reader::fillStore(const QJsonObject& data, const QByteArray& text)
 {
     context_.stores.*route_.store = data;
     deliveredTo_ = context_.dati_login.session().lifetime();
+    held_ = text;
+    ++fills_;
 }
 
 void Reader::readAgainAfter(Duration delay)

@@ -13,7 +13,8 @@ namespace kob {
 ///
 /// An answer is decoded off the app's thread, and taken in on it. One that repeats, byte for byte, the last
 /// answer taken in for the same request is not decoded again: the store, the cache and the login stay as
-/// they are, and the rest of a success follows.
+/// they are, and the rest of a success follows. So does the store, and the cache, when an answer is kept
+/// exactly as what fills the store already, such as the cache that a launch adopted.
 class Reader : public Owner {
 public:
     /// `succeeded` is raised at the end of each successful read.
@@ -56,14 +57,17 @@ private:
     };
 
     void decode(const QUrl& request, const std::optional<QByteArray>& body, const Lifetime& session);
-    /// `answer` is `body` decoded, as it may be kept.
+    /// `answer` is `body` decoded, as it may be kept. `isHeld` tells that the store holds it already.
     void receive(const QUrl& request, const QByteArray& body, const std::optional<Answer>& answer,
-                 const Lifetime& session);
+                 const Lifetime& session, bool isHeld);
     /// What every good answer brings about, once it is taken in.
     void succeed(const Answer& answer);
     [[nodiscard]] bool isForNow(const Lifetime& session) const;
     [[nodiscard]] const Answer* repeated(const QUrl& request, const QByteArray& body) const;
-    void fillStore(const QJsonObject& data);
+    /// `text` is what `data` was decoded from; empty if that is not known.
+    void fillStore(const QJsonObject& data, const QByteArray& text);
+    /// The text that fills the store, while this login's answer fills it; empty otherwise.
+    [[nodiscard]] QByteArray heldText() const { return deliveredTo_ ? held_ : QByteArray(); }
     void readAgainAfter(Duration delay);
 
     Context& context_;
@@ -71,6 +75,9 @@ private:
     const Signal<>& succeeded_;
     Timer timer_;
     Lifetime deliveredTo_;
+    QByteArray held_;
+    /// Counts the times that the store has been filled.
+    quint64 fills_ = 0;
     bool adopting_ = false;
     QHash<QUrl, Last> last_;
     /// Answers are numbered as they arrive; by request, the number of the last one taken in.

@@ -309,6 +309,40 @@ TEST_F(ReadDecodingOffThread, AnAnswerThatRepeatsTheLastIsTakenWithoutDecodingAn
     EXPECT_EQ(context->stores.dati_walkabout, json(changed));
 }
 
+TEST_F(ReadDecodingOffThread, AnAnswerAsTheAdoptedCacheLeavesTheStoreButFillsItAgainAfterALogout)
+{
+    sync->aggiornaDatiWalkabout();
+    settle();
+    const QJsonObject list = context->stores.dati_walkabout;
+    ASSERT_FALSE(viewsOf(list["records"]).empty());
+    restart();
+    logIn();
+    CountingView launched;
+    context->views.groups_walkabout.add(launched);
+    sync->prepareSession();
+    settle();
+    ASSERT_EQ(launched.refreshes, 1);
+
+    sync->aggiornaDatiWalkabout();
+    settle();
+    EXPECT_EQ(context->stores.dati_walkabout, list);
+    EXPECT_EQ(launched.refreshes, 2);
+
+    // The logout empties the store, and the same answer fills it again.
+    sync->cancelTimersAgg();
+    logIn();
+    sync->aggiornaDatiWalkabout();
+    settle();
+    EXPECT_EQ(context->stores.dati_walkabout, list);
+
+    // Nor does a changed answer find the store held.
+    const QByteArray changed = R"({"records": []})";
+    server.fail(kReadInspections, Fault::body(changed));
+    sync->aggiornaDatiWalkabout();
+    settle();
+    EXPECT_EQ(context->stores.dati_walkabout, json(changed));
+}
+
 TEST_F(ReadDecodingOffThread, AnAnswerOvertakenByALaterOneIsNotTaken)
 {
     sync->aggiornaDatiWalkabout();

@@ -95,5 +95,26 @@ TEST_F(PhotoDecodingOffThread, WhileAnotherPhotoIsDecodedTheBoxNeverShowsTheEarl
     EXPECT_EQ(colorsAt(user.screenshot(), kSquares), "ggg");
 }
 
+TEST_F(PhotoDecodingOffThread, ArtworkIsDecodedElsewhereTheFirstTimeAndThenShownAtOnce)
+{
+    const Picture logo = Picture::artwork("logo_splash.png");
+    const QRectF first(0, 0, 40, 40);
+    const QRectF second(0, 50, 40, 40);
+    const auto within = [this](const QImage& screen, const QRectF& box) {
+        const double pixelsPerPoint = screen.width() / user.stage().size().width();
+        return screen.copy(QRectF(box.topLeft() * pixelsPerPoint, box.size() * pixelsPerPoint).toRect());
+    };
+    page.add<Image>(logo, first.size());
+
+    const QImage handedOver = user.stage().screenshot();
+    EXPECT_EQ(underWay(), 1U);
+    const QImage decoded = user.screenshot();
+    EXPECT_NE(within(decoded, first), within(handedOver, first));
+
+    page.add<Image>(logo, second.size()).setTop(second.top());
+    EXPECT_EQ(within(user.stage().screenshot(), second), within(decoded, first));
+    EXPECT_EQ(underWay(), 0U);
+}
+
 } // namespace
 } // namespace kob::test
