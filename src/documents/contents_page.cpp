@@ -25,11 +25,12 @@ private:
         const Book book = readBook(context().stores, id_);
         titolo = book.title();
         heading_.setTexts(book.title(), book.subtitle());
+        // A read may have changed the book meanwhile.
+        if (!searched_ || !searched_->isOf(book))
+            prepareSearch(book);
         found_.reset();
         if (!search_.filtri().isEmpty()) {
-            // Each keystroke searches the book again, and a read may have changed it meanwhile.
-            if (!searched_ || !searched_->isOf(book))
-                searched_.emplace(book);
+            // Each keystroke searches the book again.
             found_ = searched_->pagesHolding(search_.filtri());
         }
         showChapters(book);
@@ -87,6 +88,17 @@ private:
             });
     }
 
+    /// Takes the book's texts out for the search a few pages a frame, from the time the contents show, so
+    /// that the first keystroke need not take them all: for a large book that takes longer than a frame.
+    void prepareSearch(const Book& book)
+    {
+        searched_.emplace(book);
+        preparing_ = clock().everyFrame(*this, [this] {
+            if (!searched_->takeOutMore())
+                preparing_.cancel();
+        });
+    }
+
     /// The spinner exists only while no chapter shows: a hidden one would keep the frames running.
     void updateSpinner(bool wanted)
     {
@@ -102,6 +114,7 @@ private:
     Weak<Group> caricamento_;
     KeyedRows<ChapterRow> tab_{*this};
     std::optional<SearchedBook> searched_;
+    Timer preparing_;
     /// The pages that the search found, if there is one.
     std::optional<FilteredBook> found_;
     SearchBox search_{*this};
