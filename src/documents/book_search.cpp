@@ -37,6 +37,16 @@ const Byte* bytesOf(const QByteArray& bytes)
     return reinterpret_cast<const Byte*>(bytes.constData());
 }
 
+QByteArray folded(QByteArray bytes)
+{
+    std::ranges::transform(bytes, bytes.begin(), [](char byte) { return kFolded[static_cast<Byte>(byte)]; });
+    return bytes;
+}
+
+/// Ends each text of a page where a search reads them all in one. UTF-8 never holds it, so no term is found
+/// across two texts.
+constexpr char kEndOfText = '\xff';
+
 /// The terms of a search, and which of them a text holds. Every keystroke searches the whole book, and a
 /// search for each term in turn would pass over the book once per term. This passes over each text once,
 /// whatever the terms: at each byte it looks up the pair of bytes that starts there, and only where some
@@ -46,13 +56,13 @@ public:
     explicit Terms(const QStringList& terms)
     {
         for (const QString& term : terms) {
-            QByteArray folded = term.toUtf8().toLower();
-            if (folded.isEmpty())
+            QByteArray utf8 = folded(term.toUtf8());
+            if (utf8.isEmpty())
                 ++everywhere_;
-            else if (const auto same = std::ranges::find(terms_, folded, &Term::folded); same != terms_.end())
+            else if (const auto same = std::ranges::find(terms_, utf8, &Term::folded); same != terms_.end())
                 ++same->times;
             else
-                terms_.push_back({std::move(folded), 1});
+                terms_.push_back({std::move(utf8), 1});
         }
         oneByte_.fill(kNone);
         for (int i = 0; i < std::ssize(terms_); ++i) {
@@ -79,7 +89,22 @@ public:
     /// text.
     int heldBy(const QString& text) { return heldBy(text.toUtf8()); }
 
-    int heldBy(const QByteArray& utf8)
+    int heldBy(const QByteArray& utf8) { return heldBy(utf8, terms_.size()); }
+
+    /// Whether a text whose letters A to Z are lowered already holds at least one of the terms.
+    bool holdsAny(const QByteArray& folded) { return everywhere_ > 0 || heldBy(folded, 1) > 0; }
+
+private:
+    struct Term {
+        QByteArray folded;
+        int times;
+    };
+    static constexpr int kNone = -1;
+
+    static unsigned pairOf(Byte first, Byte second) { return first << 8 | second; }
+
+    /// As `heldBy`, but it reads no further once it has found `enough` of the terms.
+    int heldBy(const QByteArray& utf8, std::size_t enough)
     {
         if (terms_.empty())
             return everywhere_;
@@ -92,22 +117,13 @@ public:
             if (!starts_[pairOf(bytes[at], bytes[at + 1])])
                 continue;
             compareAt(bytes + at, size - at);
-            if (found_ == terms_.size())
+            if (found_ >= enough)
                 return held_;
         }
         if (size > 0)
             compareAt(bytes + size - 1, 1);
         return held_;
     }
-
-private:
-    struct Term {
-        QByteArray folded;
-        int times;
-    };
-    static constexpr int kNone = -1;
-
-    static unsigned pairOf(Byte first, Byte second) { return first << 8 | second; }
 
     /// Notes the terms that stand at the start of these bytes.
     void compareAt(const Byte* bytes, qsizetype size)
@@ -169,15 +185,6 @@ int score(const BookRow& row, Terms& terms)
     return total;
 }
 
-int score(const SearchedBook::Texts& texts, Terms& terms)
-{
-    int total = 0;
-    auto text = texts.begin();
-    for (const SearchedText& searched : kSearchedTexts)
-        total += searched.weight * terms.heldBy(*text++);
-    return total;
-}
-
 } // namespace
 
 int punteggioRiga(const BookRow& row, const QStringList& terms)
@@ -204,30 +211,89 @@ std::vector<BookRow> rankedRows(const std::vector<BookRow>& rows, const QStringL
 SearchedBook::SearchedBook(const Book& book) : book_(book)
 {
     for (int Capitolo_i = 1; const Chapter& chapter : book.chapters()) {
-        for (int Pagina_i = 1; const BookPage& page : chapter.pages()) {
-            std::vector<Texts> rows;
-            for (const BookRow& row : page.rows()) {
-                Texts texts;
-                auto text = texts.begin();
-                for (const SearchedText& searched : kSearchedTexts)
-                    *text++ = (row.*searched.of)().toUtf8();
-                rows.push_back(std::move(texts));
-            }
-            pages_.push_back({Capitolo_i, Pagina_i++, std::move(rows)});
-        }
+        for (int Pagina_i = 1; const BookPage& page : chapter.pages())
+            pages_.push_back({Capitolo_i, Pagina_i++, page});
         ++Capitolo_i;
     }
 }
 
-FilteredBook SearchedBook::pagesHolding(const QStringList& terms) const
+bool SearchedBook::takeOutMore()
 {
-    Terms searched(terms);
+    constexpr std::size_t kPagesAtOnce = 20;
+    for (const std::size_t end = std::min(takenOut_ + kPagesAtOnce, pages_.size()); takenOut_ < end;
+         ++takenOut_) {
+        Page& page = pages_[takenOut_];
+        const std::vector<BookRow> rows = page.page.rows();
+        QByteArray texts;
+        for (const BookRow& row : rows)
+            for (const SearchedText& searched : kSearchedTexts)
+                texts += (row.*searched.of)().toUtf8() + kEndOfText;
+        page.hasRows = !rows.empty();
+        page.texts = folded(std::move(texts));
+    }
+    return takenOut_ < pages_.size();
+}
+
+FilteredBook SearchedBook::pagesHolding(const QStringList& terms)
+{
+    constexpr std::size_t kSoughtAlone = 2;
+    while (takeOutMore()) {
+    }
+    // A row scores where one of its texts holds a term, and everywhere if some term is empty.
+    std::vector<QByteArray> distinct;
+    for (const QString& term : terms)
+        if (QByteArray utf8 = folded(term.toUtf8()); std::ranges::find(distinct, utf8) == distinct.end())
+            distinct.push_back(std::move(utf8));
+
+    // One or two terms are each sought on their own, which is quicker than the pass for any number.
+    std::vector<bool> holds(pages_.size());
+    std::vector<Sought> sought;
+    if (distinct.size() <= kSoughtAlone) {
+        for (QByteArray& term : distinct) {
+            std::vector<Hit> hits = hitsOf(term);
+            for (const Hit& hit : hits)
+                holds[hit.page] = true;
+            sought.push_back({std::move(term), std::move(hits)});
+        }
+    } else {
+        Terms searched(terms);
+        for (std::size_t i = 0; i < pages_.size(); ++i)
+            holds[i] = pages_[i].hasRows && searched.holdsAny(pages_[i].texts);
+    }
+    last_ = std::move(sought);
+
     FilteredBook filtered;
-    for (const Page& page : pages_)
-        if (std::ranges::any_of(page.rows,
-                                [&searched](const Texts& row) { return score(row, searched) > 0; }))
-            filtered[page.chapter].insert(page.number);
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (holds[i])
+            filtered[pages_[i].chapter].insert(pages_[i].number);
     return filtered;
+}
+
+std::vector<SearchedBook::Hit> SearchedBook::hitsOf(const QByteArray& term) const
+{
+    // A term that only grew stands nowhere but where what it grew from stands, and no earlier on a page
+    // than that first stood, less what the term grew at its start.
+    const Sought* grownFrom = nullptr;
+    qsizetype grownAtStart = 0;
+    for (const Sought& last : last_)
+        if (const qsizetype at = term.lastIndexOf(last.term);
+            at >= 0 && (!grownFrom || last.hits.size() < grownFrom->hits.size())) {
+            grownFrom = &last;
+            grownAtStart = at;
+        }
+
+    std::vector<Hit> hits;
+    const auto seek = [&](std::size_t i, qsizetype from) {
+        if (const qsizetype at = pages_[i].texts.indexOf(term, from); at >= 0 && pages_[i].hasRows)
+            hits.push_back({i, at});
+    };
+    if (grownFrom)
+        for (const Hit& hit : grownFrom->hits)
+            seek(hit.page, std::max<qsizetype>(hit.at - grownAtStart, 0));
+    else
+        for (std::size_t i = 0; i < pages_.size(); ++i)
+            seek(i, 0);
+    return hits;
 }
 
 FilteredBook filtraLibro(const Book& book, const QStringList& terms)

@@ -2,7 +2,6 @@
 
 #include "documents/book.h"
 
-#include <array>
 #include <set>
 
 namespace kob {
@@ -26,25 +25,48 @@ using FilteredBook = std::map<int, PageNumbers>;
 /// A book's texts as a search reads them, taken out once for all the keystrokes that search the same book.
 class SearchedBook {
 public:
-    /// A row's title, subtitle and two texts, in UTF-8.
-    using Texts = std::array<QByteArray, 4>;
-
+    /// Takes out no text yet.
     explicit SearchedBook(const Book& book);
+
+    /// Takes out the texts of a few more pages, and tells whether any are left. The texts of a large book
+    /// take longer than a frame to take out, so they can be taken out a few pages a frame beforehand; a
+    /// search takes out at once those that are left.
+    bool takeOutMore();
 
     /// Whether it holds the texts of this very book.
     [[nodiscard]] bool isOf(const Book& book) const { return book == book_; }
-    /// As `filtraLibro`.
-    [[nodiscard]] FilteredBook pagesHolding(const QStringList& terms) const;
+    /// As `filtraLibro`. Most keystrokes make a term longer, and such a term is sought only where the last
+    /// search found what it grew from.
+    [[nodiscard]] FilteredBook pagesHolding(const QStringList& terms);
 
 private:
     struct Page {
         int chapter;
         int number;
-        std::vector<Texts> rows;
+        BookPage page;
+        bool hasRows = false;
+        /// The texts of all its rows, in UTF-8 with A to Z lowered, each ended by a byte that UTF-8 never
+        /// holds, so that no term is found across two of them.
+        QByteArray texts;
     };
+    /// A page that holds a term, and where the term first stands in its texts.
+    struct Hit {
+        std::size_t page;
+        qsizetype at;
+    };
+    struct Sought {
+        QByteArray term;
+        std::vector<Hit> hits;
+    };
+
+    /// Where a term, folded, stands.
+    [[nodiscard]] std::vector<Hit> hitsOf(const QByteArray& term) const;
 
     Book book_;
     std::vector<Page> pages_;
+    std::size_t takenOut_ = 0;
+    /// The terms of the last search, if it sought each on its own.
+    std::vector<Sought> last_;
 };
 
 } // namespace kob

@@ -67,35 +67,54 @@ private:
 ChapterRow::ChapterRow(Stage& stage, Open open)
     : Group(stage), open_(std::move(open)), band_(add<ChapterBand>())
 {
-    band_.funct = [this] { open_({id_, 1}); };
+    band_.funct = [this] { open_({dati_.id(), 1}); };
 }
 
 void ChapterRow::aggiornaDati(const Chapter& dati, int n)
 {
-    id_ = dati.id();
+    // Each keystroke of a search hands every row its chapter again, mostly as it was.
+    if (dati == dati_ && n == n_)
+        return;
+    dati_ = dati;
+    n_ = n;
+    laidOutAt_.reset();
     band_.aggiornaDati(dati, n);
 
     const auto creaLinkPaginaCapitolo = [this](const BookPage&) -> PageLink& {
         auto& link = add<PageLink>();
-        link.funct = [this, &link] { open_({id_, link.i()}); };
+        link.funct = [this, &link] { open_({dati_.id(), link.i()}); };
         return link;
     };
     int i = 0;
     tab_.show(dati.pages(), &BookPage::id, creaLinkPaginaCapitolo,
-              [&i](PageLink& link, const BookPage& page) {
-                  link.aggiornaDati(page, ++i);
-                  link.setShown(true);
-              });
+              [&i](PageLink& link, const BookPage& page) { link.aggiornaDati(page, ++i); });
 }
 
 void ChapterRow::narrowTo(const PageNumbers& pages)
 {
     for (PageLink* link : tab_)
-        link->setShown(pages.contains(link->i()));
+        show(*link, pages.contains(link->i()));
+}
+
+void ChapterRow::showAllPages()
+{
+    for (PageLink* link : tab_)
+        show(*link, true);
+}
+
+void ChapterRow::show(PageLink& link, bool shown)
+{
+    if (shown != link.isShown()) {
+        link.setShown(shown);
+        laidOutAt_.reset();
+    }
 }
 
 void ChapterRow::aggiorna(double width)
 {
+    if (laidOutAt_ == width)
+        return;
+    laidOutAt_ = width;
     band_.aggiorna(width);
     Column links(kNumberColumn, width - kNumberColumn, band_.bottom());
     for (PageLink* link : tab_)

@@ -25,15 +25,16 @@ private:
         const Book book = readBook(context().stores, id_);
         titolo = book.title();
         heading_.setTexts(book.title(), book.subtitle());
-        std::optional<FilteredBook> found;
+        // A read may have changed the book meanwhile.
+        if (!searched_ || !searched_->isOf(book))
+            prepareSearch(book);
+        found_.reset();
         if (!search_.filtri().isEmpty()) {
-            // Each keystroke searches the book again, and a read may have changed it meanwhile.
-            if (!searched_ || !searched_->isOf(book))
-                searched_.emplace(book);
-            found = searched_->pagesHolding(search_.filtri());
+            // Each keystroke searches the book again.
+            found_ = searched_->pagesHolding(search_.filtri());
         }
-        showChapters(book, found);
-        updateSpinner(book.chapters().empty() || (found && found->empty()));
+        showChapters(book);
+        updateSpinner(book.chapters().empty() || (found_ && found_->empty()));
     }
 
     void opened() override
@@ -50,33 +51,52 @@ private:
         if (caricamento_)
             column.place(*caricamento_, kGap);
         for (ChapterRow* row : tab_)
-            column.place(*row, 0, w_rif());
+            if (row->isShown())
+                column.place(*row, 0, w_rif());
     }
 
-    /// Only the chapters that hold a page found, and in them only those pages, when searching.
-    void showChapters(const Book& book, const std::optional<FilteredBook>& found)
+    /// Only the chapters that hold a page found, and in them only those pages, when searching. The rows of
+    /// the others are hidden rather than removed: the next keystroke may want them back, and showing a row
+    /// costs far less than making it.
+    void showChapters(const Book& book)
     {
         struct Numbered {
             int n;
             Chapter chapter;
         };
         std::vector<Numbered> chapters;
-        int n = 0;
-        for (const Chapter& chapter : book.chapters())
-            if (++n; !found || found->contains(n))
-                chapters.push_back({n, chapter});
+        for (int n = 1; const Chapter& chapter : book.chapters())
+            chapters.push_back({n++, chapter});
 
         const auto open = [this](const BookPlace& place) {
             gg.creaNuovaPagina(creaPaginaCapitoloLibro(gg, sync_, id_, place, search_.filtri()));
         };
+        // A row made later reads `found_`, which changes only in a rebuild, and that shows the rows again.
         tab_.show(
             chapters, [](const Numbered& numbered) { return numbered.chapter.id(); },
             [this, open](const Numbered&) -> ChapterRow& { return creaRigaCapitoli(*this, open); },
-            [found](ChapterRow& row, const Numbered& numbered) {
+            [this](ChapterRow& row, const Numbered& numbered) {
                 row.aggiornaDati(numbered.chapter, numbered.n);
-                if (found)
-                    row.narrowTo(found->at(numbered.n));
+                if (!found_) {
+                    row.showAllPages();
+                    row.setShown(true);
+                } else if (const auto pages = found_->find(numbered.n); pages != found_->end()) {
+                    row.narrowTo(pages->second);
+                    row.setShown(true);
+                } else
+                    row.setShown(false);
             });
+    }
+
+    /// Takes the book's texts out for the search a few pages a frame, from the time the contents show, so
+    /// that the first keystroke need not take them all: for a large book that takes longer than a frame.
+    void prepareSearch(const Book& book)
+    {
+        searched_.emplace(book);
+        preparing_ = clock().everyFrame(*this, [this] {
+            if (!searched_->takeOutMore())
+                preparing_.cancel();
+        });
     }
 
     /// The spinner exists only while no chapter shows: a hidden one would keep the frames running.
@@ -94,6 +114,9 @@ private:
     Weak<Group> caricamento_;
     KeyedRows<ChapterRow> tab_{*this};
     std::optional<SearchedBook> searched_;
+    Timer preparing_;
+    /// The pages that the search found, if there is one.
+    std::optional<FilteredBook> found_;
     SearchBox search_{*this};
 };
 

@@ -67,6 +67,36 @@ TEST(BookSearch, RanksRowsByScoreAndEqualOnesInBookOrder)
     EXPECT_THAT(ids, testing::ElementsAre("3", "1", "4"));
 }
 
+TEST(BookSearch, EachKeystrokeFindsThePagesOnWhichARowScores)
+{
+    const Book book(json(R"({"Capitoli": [
+        {"Pagine": [{"Righe": [{"Riga_titolo": "Fire exit", "Riga_sottotitolo": "Scaffold"}]},
+                    {"Righe": [{"Riga_testo1": "<p>xscafe caf</p>"}, {"Riga_testo2": "fir, then FIRE"}]}, {}]},
+        {"Pagine": [{"Righe": [{"Riga_titolo": "ab", "Riga_sottotitolo": "c", "Riga_testo1": "città"}]}]}]})"));
+    // In the order typed: terms that grow at either end, shrink, multiply, change and vanish.
+    const QStringList typed[] = {
+        {"f"},    {"fi"},          {"fir"},    {"fire"}, {"fire", "c"}, {"fire", "ca"}, {"caf"},
+        {"scaf"}, {"scafe"},       {"sca"},    {"bc"},   {"b"},         {"tà"},         {"Tà"},
+        {"tÀ"},   {"a", "b", "c"}, {"x", "e"}, {"xe"},   {"</p>"},      {""},           {"FIRE"}};
+    SearchedBook searched(book);
+    for (const QStringList& terms : typed) {
+        FilteredBook scoring;
+        for (int n = 1; const Chapter& chapter : book.chapters()) {
+            for (int i = 1; const BookPage& page : chapter.pages()) {
+                const std::vector<BookRow> rows = page.rows();
+                if (std::ranges::any_of(rows,
+                                        [&](const BookRow& row) { return punteggioRiga(row, terms) > 0; }))
+                    scoring[n].insert(i);
+                ++i;
+            }
+            ++n;
+        }
+        EXPECT_EQ(searched.pagesHolding(terms), scoring) << terms.join(' ').toStdString();
+    }
+    EXPECT_EQ(searched.pagesHolding({"scafe"}), (FilteredBook{{1, {2}}}));
+    EXPECT_EQ(searched.pagesHolding({"bc"}), FilteredBook());
+}
+
 TEST(BookPlaces, TurnsCrossIntoTheNeighbouringChapterUnlessThatHasNoPages)
 {
     const Book book(json(R"({"Capitoli": [

@@ -113,6 +113,22 @@ TEST_F(BooksJourney, ASearchNarrowsTheContentsAndFollowsIntoTheReaderWithTheReal
     EXPECT_TRUE(isOnPage("Before you climb", "Page 1/3"));
 }
 
+TEST_F(BooksJourney, EachKeystrokeNarrowsTheContentsAgainAndBringsBackWhatItFinds)
+{
+    openHandbook();
+    tap("icon_lente_white1.png");
+    user->type("xyzzy");
+    EXPECT_FALSE(shows("1. Scaffolds"));
+    EXPECT_FALSE(shows("2. Ladders"));
+    user->type("four");
+    EXPECT_TRUE(shows("2. Ladders"));
+    EXPECT_FALSE(shows("1. Scaffolds"));
+    user->type("");
+    EXPECT_TRUE(shows("1. Scaffolds"));
+    EXPECT_TRUE(shows("2. Ladders"));
+    EXPECT_LT(frameOf("1. Scaffolds").bottom(), frameOf("2. Ladders").top());
+}
+
 TEST_F(BooksJourney, ADragOnTheOverlayOfTheSearchBeingTypedLeavesThePageStill)
 {
     openHandbook();

@@ -201,7 +201,8 @@ void Driver::drag(QPointF from, QPointF to)
 
 void Driver::type(const QString& text)
 {
-    if (!findObject<TextField>(stage_.root()) || !stage_.window().focusObject())
+    // Sought from the top, where the field being edited lies: the pages beneath may hold thousands of rows.
+    if (!findTopmost<TextField>(stage_.root()) || !stage_.window().focusObject())
         throw DriveError("no field is being edited");
     pressKey(Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())

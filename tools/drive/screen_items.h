@@ -2,6 +2,8 @@
 
 #include "display/stage.h"
 
+#include <ranges>
+
 namespace kob {
 
 /// A text or a picture as a user finds it.
@@ -28,6 +30,19 @@ template <class T>
     if (const auto* group = dynamic_cast<Group*>(&object))
         for (const auto& child : group->children())
             if (T* match = findObject<T>(*child))
+                return match;
+    return nullptr;
+}
+
+/// The topmost object of type T in the tree under `object`, the one drawn last, or null.
+template <class T>
+[[nodiscard]] T* findTopmost(DisplayObject& object)
+{
+    if (auto* match = dynamic_cast<T*>(&object))
+        return match;
+    if (const auto* group = dynamic_cast<Group*>(&object))
+        for (const auto& child : group->children() | std::views::reverse)
+            if (T* match = findTopmost<T>(*child))
                 return match;
     return nullptr;
 }
