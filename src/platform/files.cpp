@@ -81,6 +81,16 @@ void AtomicFile::write(const QByteArray& bytes)
     sound_ = sound_ && draft_.write(bytes) == bytes.size();
 }
 
+void AtomicFile::startWriteBack()
+{
+    sound_ = sound_ && draft_.flush();
+#ifdef Q_OS_LINUX
+    // Only a hint: the sync of `commit` is what makes the bytes durable.
+    if (sound_)
+        ::sync_file_range(draft_.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 bool AtomicFile::commit()
 {
     // The content is on the disk before the name, so that the name never stands for less.

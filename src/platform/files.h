@@ -38,6 +38,9 @@ public:
 
     /// A failure is remembered and makes `commit` fail.
     void write(const QByteArray& bytes);
+    /// Has the disk start on what is written so far, without waiting for it, so that `commit` has less to
+    /// wait for.
+    void startWriteBack();
     [[nodiscard]] bool commit();
 
 private:

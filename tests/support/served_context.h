@@ -28,7 +28,19 @@ protected:
                         clock);
     }
 
-    void settle() { test::settle(*context); }
+    /// As `test::settle`, and then lets the files being written take their names.
+    void settle()
+    {
+        test::settle(*context);
+        finishWriting();
+    }
+
+    /// Steps the clock a frame at a time until no file is being written.
+    void finishWriting()
+    {
+        while (context->caches.underWay() > 0)
+            clock.step();
+    }
 
     /// Lets time pass, on a network so fast that each transfer ends within the frame in which it began.
     void pass(Duration time)

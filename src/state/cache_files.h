@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "state/documents_folder.h"
+
+#include <map>
+
+namespace kob {
+
+/// The copies of the server's lists in the documents folder.
+///
+/// Writing a list of a few MB and waiting for the disk takes longer than a frame, so a copy is written a
+/// piece per frame while the disk is told to start on each, and takes the file's name a frame after the last
+/// piece, once it is on the disk. Until then the file holds the copy before, whole, whatever becomes of the
+/// process or the power.
+class CacheFiles final : public Owner {
+public:
+    /// Bytes written in one frame.
+    static constexpr qsizetype kPiece = 512 * 1024;
+
+    CacheFiles(const DocumentsFolder& documents, Clock& clock);
+
+    /// Whether the file is there, or will be once its write is done.
+    [[nodiscard]] bool contains(const FileName& name) const;
+    /// What the file will hold once its write under way is done.
+    [[nodiscard]] std::optional<QByteArray> read(const FileName& name) const;
+    /// Nothing if the file is missing or holds no JSON object.
+    [[nodiscard]] std::optional<QJsonObject> readObject(const FileName& name) const;
+    /// Starts replacing the file with `bytes`, in place of a write of it that is still under way. Nothing is
+    /// written if the file holds them already.
+    void write(const FileName& name, const QByteArray& bytes);
+
+    /// The number of files that are being written.
+    [[nodiscard]] std::size_t underWay() const { return drafts_.size(); }
+
+private:
+    struct Draft {
+        QByteArray bytes;
+        std::shared_ptr<AtomicFile> file;
+        qsizetype written = 0;
+        Timer next;
+    };
+
+    /// Writes the next piece of the file, or gives it its name once all are written.
+    void writeOn(const QString& name);
+
+    const DocumentsFolder& documents_;
+    Clock& clock_;
+    /// By file name.
+    std::map<QString, Draft> drafts_;
+};
+
+} // namespace kob
