@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,6 +40,21 @@ std::optional<QByteArray> readFile(const QString& path)
         return std::nullopt;
     QByteArray bytes = file.readAll();
     return file.error() == QFile::NoError ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+QSet<QString> fileNamesIn(const QString& folder)
+{
+    QSet<QString> names;
+    DIR* const entries = ::opendir(QFile::encodeName(folder));
+    if (!entries)
+        return names;
+    while (const dirent* entry = ::readdir(entries))
+        // A file system that does not tell the kind of an entry leaves it to be looked at.
+        if (entry->d_type != DT_DIR && (entry->d_type != DT_UNKNOWN ||
+                                        !QFileInfo(folder + '/' + QFile::decodeName(entry->d_name)).isDir()))
+            names.insert(QFile::decodeName(entry->d_name));
+    ::closedir(entries);
+    return names;
 }
 
 bool makePrivateFolder(const QString& path)
@@ -79,24 +95,32 @@ AtomicFile::AtomicFile(QString path, const QString& scratchFolder, AfterPowerCut
 void AtomicFile::write(const QByteArray& bytes)
 {
     sound_ = sound_ && draft_.write(bytes) == bytes.size();
+    synced_ = false;
 }
 
 void AtomicFile::startWriteBack()
 {
     sound_ = sound_ && draft_.flush();
 #ifdef Q_OS_LINUX
-    // Only a hint: the sync of `commit` is what makes the bytes durable.
+    // Only a hint: `sync` is what makes the bytes durable.
     if (sound_)
         ::sync_file_range(draft_.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
 }
 
+void AtomicFile::sync()
+{
+    sound_ = sound_ && draft_.flush() && ::fsync(draft_.handle()) == 0;
+    synced_ = sound_;
+}
+
 bool AtomicFile::commit()
 {
     // The content is on the disk before the name, so that the name never stands for less.
-    const bool stored = sound_ && draft_.flush() && ::fsync(draft_.handle()) == 0 &&
-                        (afterPowerCut_ == AfterPowerCut::Kept ? moveFile(draft_.fileName(), path_)
-                                                               : rename(draft_.fileName(), path_));
+    if (!synced_)
+        sync();
+    const bool stored = sound_ && (afterPowerCut_ == AfterPowerCut::Kept ? moveFile(draft_.fileName(), path_)
+                                                                         : rename(draft_.fileName(), path_));
     draft_.setAutoRemove(!stored);
     sound_ = false;
     return stored;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QTemporaryFile>
 
 #include <optional>
@@ -7,6 +8,10 @@
 namespace kob {
 
 [[nodiscard]] std::optional<QByteArray> readFile(const QString& path);
+
+/// The names of what a folder holds but its subfolders, in one look: much quicker than asking after each.
+/// Empty if it cannot be read.
+[[nodiscard]] QSet<QString> fileNamesIn(const QString& folder);
 
 /// Makes the folder if need be, and closes it to everybody but its owner.
 [[nodiscard]] bool makePrivateFolder(const QString& path);
@@ -41,6 +46,8 @@ public:
     /// Has the disk start on what is written so far, without waiting for it, so that `commit` has less to
     /// wait for.
     void startWriteBack();
+    /// Waits until the disk holds what is written, which leaves `commit` only the name to put on it.
+    void sync();
     [[nodiscard]] bool commit();
 
 private:
@@ -48,6 +55,7 @@ private:
     AfterPowerCut afterPowerCut_;
     QTemporaryFile draft_;
     bool sound_;
+    bool synced_ = false;
 };
 
 } // namespace kob

@@ -44,12 +44,17 @@ void CacheFiles::writeOn(const QString& name)
         draft.file->write(QByteArray::fromRawData(draft.bytes.constData() + draft.written, length));
         draft.file->startWriteBack();
         draft.written += kPiece;
-        draft.next = clock_.after(clock_.frameLength(), *this, [this, name] { writeOn(name); });
+    } else if (!draft.synced) {
+        // Waiting for the disk, and then for its record of the name, would take most of one frame.
+        draft.file->sync();
+        draft.synced = true;
+    } else {
+        if (!draft.file->commit())
+            qCWarning(appLog) << "Cannot write" << name;
+        drafts_.erase(name);
         return;
     }
-    if (!draft.file->commit())
-        qCWarning(appLog) << "Cannot write" << name;
-    drafts_.erase(name);
+    draft.next = clock_.after(clock_.frameLength(), *this, [this, name] { writeOn(name); });
 }
 
 } // namespace kob

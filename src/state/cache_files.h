@@ -10,9 +10,9 @@ namespace kob {
 /// The copies of the server's lists in the documents folder.
 ///
 /// Writing a list of a few MB and waiting for the disk takes longer than a frame, so a copy is written a
-/// piece per frame while the disk is told to start on each, and takes the file's name a frame after the last
-/// piece, once it is on the disk. Until then the file holds the copy before, whole, whatever becomes of the
-/// process or the power.
+/// piece per frame while the disk is told to start on each. A frame after the last piece the disk is waited
+/// for, and a frame after that the copy takes the file's name. Until then the file holds the copy before,
+/// whole, whatever becomes of the process or the power.
 class CacheFiles final : public Owner {
 public:
     /// Bytes written in one frame.
@@ -38,10 +38,12 @@ private:
         QByteArray bytes;
         std::shared_ptr<AtomicFile> file;
         qsizetype written = 0;
+        bool synced = false;
         Timer next;
     };
 
-    /// Writes the next piece of the file, or gives it its name once all are written.
+    /// Writes the next piece of the file; once all are written, waits for the disk, and then gives the file
+    /// its name.
     void writeOn(const QString& name);
 
     const DocumentsFolder& documents_;

@@ -125,4 +125,9 @@ std::vector<FileName> DocumentsFolder::files() const
     return names;
 }
 
+QSet<QString> DocumentsFolder::names() const
+{
+    return fileNamesIn(folder_);
+}
+
 } // namespace kob

@@ -41,6 +41,8 @@ public:
     void remove(const FileName& name) const;
     /// The plain files of the folder, links left out.
     [[nodiscard]] std::vector<FileName> files() const;
+    /// The names of the files of the folder, in one look; those of links among them.
+    [[nodiscard]] QSet<QString> names() const;
 
     /// Whether the app has been started on `dataFolder` before.
     [[nodiscard]] static bool existsIn(const QString& dataFolder);

@@ -18,10 +18,12 @@ bool isSameDownload(const SharedFile& a, const SharedFile& b)
 
 void DocumentFetcher::fetchMissing(const QJsonObject& fileList)
 {
+    // One look at the folder is much quicker than one for each of hundreds of files.
+    const QSet<QString> present = context_.documents.names();
     std::vector<SharedFile> wanted = viewsOf<SharedFile>(fileList["records"]);
-    std::erase_if(wanted, [this, level = context_.dati_login.level()](const SharedFile& file) {
+    std::erase_if(wanted, [&present, level = context_.dati_login.level()](const SharedFile& file) {
         return file.serverPath().isEmpty() || file.isAbove(level) ||
-               context_.documents.contains(file.localName());
+               present.contains(file.localName().text());
     });
     abandonAllBut(wanted);
     for (const SharedFile& file : wanted)

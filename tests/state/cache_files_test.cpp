@@ -21,7 +21,8 @@ protected:
 TEST_F(Caches, AListTakesItsNameOnceEveryPieceIsWrittenAndTheOneBeforeStaysWholeTillThen)
 {
     caches().write(kList, copyOf('a'));
-    for (int frame = 0; frame < 3; ++frame) {
+    // A frame for each piece, and one for the wait for the disk.
+    for (int frame = 0; frame < 4; ++frame) {
         EXPECT_EQ(stored(kList.text()), "before") << frame;
         EXPECT_EQ(caches().read(kList), copyOf('a')) << frame;
         EXPECT_EQ(caches().underWay(), 1U) << frame;
