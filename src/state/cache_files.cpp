@@ -26,35 +26,49 @@ std::optional<QJsonObject> CacheFiles::readObject(const FileName& name) const
 
 void CacheFiles::write(const FileName& name, const QByteArray& bytes)
 {
-    // Most answers repeat the last one, and comparing is much quicker than writing.
-    if (name.isEmpty() || read(name) == bytes)
+    if (name.isEmpty())
         return;
     Draft& draft = drafts_[name.text()];
     // A newer copy makes the one under way pointless; its draft goes with it.
     draft.next.cancel();
-    draft = {.bytes = bytes, .file = documents_.startWriting(name, AfterPowerCut::Kept)};
-    writeOn(name.text());
+    draft = {.name = name, .bytes = bytes};
+    writeNextFrame(draft);
 }
 
-void CacheFiles::writeOn(const QString& name)
+void CacheFiles::writeOn(Draft& draft)
 {
-    Draft& draft = drafts_.at(name);
+    if (!draft.file) {
+        // Most answers repeat the last one, and comparing is much quicker than writing.
+        if (documents_.read(draft.name) == draft.bytes)
+            return finish(draft);
+        draft.file = documents_.startWriting(draft.name, AfterPowerCut::Kept);
+    }
     if (draft.written < draft.bytes.size()) {
         const qsizetype length = std::min(kPiece, draft.bytes.size() - draft.written);
         draft.file->write(QByteArray::fromRawData(draft.bytes.constData() + draft.written, length));
         draft.file->startWriteBack();
-        draft.written += kPiece;
-    } else if (!draft.synced) {
+        draft.written += length;
+    } else if (!draft.isSynced) {
         // Waiting for the disk, and then for its record of the name, would take most of one frame.
         draft.file->sync();
-        draft.synced = true;
+        draft.isSynced = true;
     } else {
         if (!draft.file->commit())
-            qCWarning(appLog) << "Cannot write" << name;
-        drafts_.erase(name);
-        return;
+            qCWarning(appLog) << "Cannot write" << draft.name.text();
+        return finish(draft);
     }
-    draft.next = clock_.after(clock_.frameLength(), *this, [this, name] { writeOn(name); });
+    writeNextFrame(draft);
+}
+
+void CacheFiles::writeNextFrame(Draft& draft)
+{
+    draft.next = clock_.after(clock_.frameLength(), *this,
+                              [this, name = draft.name.text()] { writeOn(drafts_.at(name)); });
+}
+
+void CacheFiles::finish(const Draft& draft)
+{
+    drafts_.erase(draft.name.text());
 }
 
 } // namespace kob

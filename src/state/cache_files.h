@@ -9,10 +9,10 @@ namespace kob {
 
 /// The copies of the server's lists in the documents folder.
 ///
-/// Writing a list of a few MB and waiting for the disk takes longer than a frame, so a copy is written a
-/// piece per frame while the disk is told to start on each. A frame after the last piece the disk is waited
-/// for, and a frame after that the copy takes the file's name. Until then the file holds the copy before,
-/// whole, whatever becomes of the process or the power.
+/// Writing a list of a few MB and waiting for the disk takes longer than a frame, so from the frame after an
+/// answer a copy is written a piece per frame while the disk is told to start on each. A frame after the
+/// last piece the disk is waited for, and a frame after that the copy takes the file's name. Until then the
+/// file holds the copy before, whole, whatever becomes of the process or the power.
 class CacheFiles final : public Owner {
 public:
     /// Bytes written in one frame.
@@ -26,8 +26,8 @@ public:
     [[nodiscard]] std::optional<QByteArray> read(const FileName& name) const;
     /// Nothing if the file is missing or holds no JSON object.
     [[nodiscard]] std::optional<QJsonObject> readObject(const FileName& name) const;
-    /// Starts replacing the file with `bytes`, in place of a write of it that is still under way. Nothing is
-    /// written if the file holds them already.
+    /// Replaces the file with `bytes` over the next frames, in place of a write of it that is still under
+    /// way. Nothing is written if the file holds them already.
     void write(const FileName& name, const QByteArray& bytes);
 
     /// The number of files that are being written.
@@ -35,16 +35,20 @@ public:
 
 private:
     struct Draft {
+        FileName name;
         QByteArray bytes;
+        /// Made once the bytes are known to differ from the file's.
         std::shared_ptr<AtomicFile> file;
         qsizetype written = 0;
-        bool synced = false;
+        bool isSynced = false;
         Timer next;
     };
 
-    /// Writes the next piece of the file; once all are written, waits for the disk, and then gives the file
-    /// its name.
-    void writeOn(const QString& name);
+    /// Compares the bytes with the file's, and then writes the next piece; once all are written, waits for
+    /// the disk, and then gives the file its name.
+    void writeOn(Draft& draft);
+    void writeNextFrame(Draft& draft);
+    void finish(const Draft& draft);
 
     const DocumentsFolder& documents_;
     Clock& clock_;

@@ -21,8 +21,8 @@ protected:
 TEST_F(Caches, AListTakesItsNameOnceEveryPieceIsWrittenAndTheOneBeforeStaysWholeTillThen)
 {
     caches().write(kList, copyOf('a'));
-    // A frame for each piece, and one for the wait for the disk.
-    for (int frame = 0; frame < 4; ++frame) {
+    // The frame of the answer, one for each piece, and one for the wait for the disk.
+    for (int frame = 0; frame < 5; ++frame) {
         EXPECT_EQ(stored(kList.text()), "before") << frame;
         EXPECT_EQ(caches().read(kList), copyOf('a')) << frame;
         EXPECT_EQ(caches().underWay(), 1U) << frame;
@@ -33,6 +33,7 @@ TEST_F(Caches, AListTakesItsNameOnceEveryPieceIsWrittenAndTheOneBeforeStaysWhole
 
     // The same again writes nothing.
     caches().write(kList, copyOf('a'));
+    clock.step();
     EXPECT_EQ(caches().underWay(), 0U);
 }
 
@@ -44,7 +45,7 @@ TEST_F(Caches, ANewerCopyTakesThePlaceOfOneUnderWay)
     clock.step();
     // What the file holds, but not what it was to hold.
     caches().write(kList, copyOf('a'));
-    for (int frame = 0; frame < 5; ++frame) {
+    for (int frame = 0; frame < 6; ++frame) {
         EXPECT_EQ(stored(kList.text()), copyOf('a')) << frame;
         clock.step();
     }
