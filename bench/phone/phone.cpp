@@ -113,11 +113,14 @@ double Phone::finishTransfers()
 double Phone::finishWriting()
 {
     double busy = 0;
-    while (context().caches.underWay() > 0 || context().disposal.isUnderWay())
+    while (context().caches.underWay() > 0 || context().disposal.isUnderWay()) {
+        // The system syncs the files meanwhile, as it would between a screen's frames.
+        pacer_.awaitNextFrame();
         busy += timed([&] {
             clock_.step();
             processEvents();
         });
+    }
     return busy;
 }
 

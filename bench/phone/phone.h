@@ -56,8 +56,9 @@ public:
     /// Handles events until no transfer is under way. Returns the milliseconds for which the app's thread
     /// was busy: the time spent waiting for the server is left out.
     double finishTransfers();
-    /// Steps the clock, a frame at a time and with nothing drawn, until the files being written are on the
-    /// disk and the lists let go are freed. Returns the milliseconds for which the app's thread was busy.
+    /// Steps the clock, a frame at a time at the device's rate and with nothing drawn, until the files being
+    /// written are on the disk and the lists let go are freed. Returns the milliseconds for which the app's
+    /// thread was busy.
     double finishWriting();
 
     // These are timed: their work falls into the next frame.

@@ -41,20 +41,26 @@ void CacheFiles::writeOn(Draft& draft)
         // Most answers repeat the last one, and comparing is much quicker than writing.
         if (documents_.read(draft.name) == draft.bytes)
             return finish(draft);
-        draft.file = documents_.startWriting(draft.name, AfterPowerCut::Kept);
+        // The name is synced after it is given, so a power cut meanwhile may bring back the copy before.
+        draft.file = documents_.startWriting(draft.name, AfterPowerCut::MayBeMissing);
     }
     if (draft.written < draft.bytes.size()) {
         const qsizetype length = std::min(kPiece, draft.bytes.size() - draft.written);
         draft.file->write(QByteArray::fromRawData(draft.bytes.constData() + draft.written, length));
         draft.file->startWriteBack();
         draft.written += length;
-    } else if (!draft.isSynced) {
-        // Waiting for the disk, and then for its record of the name, would take most of one frame.
-        draft.file->sync();
-        draft.isSynced = true;
-    } else {
-        if (!draft.file->commit())
+    } else if (!draft.isSyncStarted) {
+        // A busy disk may take many frames' time; the copy waits, and the app goes on.
+        draft.file->startSync(syncs_);
+        draft.isSyncStarted = true;
+    } else if (draft.file->isSyncing()) {
+    } else if (!draft.folderSync) {
+        if (!draft.file->commit()) {
             qCWarning(appLog) << "Cannot write" << draft.name.text();
+            return finish(draft);
+        }
+        draft.folderSync = syncs_.syncFolderOf(documents_.path(draft.name));
+    } else if (syncs_.outcome(*draft.folderSync)) {
         return finish(draft);
     }
     writeNextFrame(draft);

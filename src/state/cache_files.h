@@ -10,9 +10,10 @@ namespace kob {
 /// The copies of the server's lists in the documents folder.
 ///
 /// Writing a list of a few MB and waiting for the disk takes longer than a frame, so from the frame after an
-/// answer a copy is written a piece per frame while the disk is told to start on each. A frame after the
-/// last piece the disk is waited for, and a frame after that the copy takes the file's name. Until then the
-/// file holds the copy before, whole, whatever becomes of the process or the power.
+/// answer a copy is written a piece per frame while the disk is told to start on each. Then the system syncs
+/// it while the app goes on, and once the disk holds it whole the copy takes the file's name. Until then the
+/// file holds the copy before, whole, whatever becomes of the process or the power; a power cut before the
+/// name too is on the disk may also bring the copy before back.
 class CacheFiles final : public Owner {
 public:
     /// Bytes written in one frame.
@@ -40,18 +41,21 @@ private:
         /// Made once the bytes are known to differ from the file's.
         std::shared_ptr<AtomicFile> file;
         qsizetype written = 0;
-        bool isSynced = false;
+        bool isSyncStarted = false;
+        /// Of the name, once it is given.
+        std::optional<BackgroundSyncs::Ticket> folderSync;
         Timer next;
     };
 
-    /// Compares the bytes with the file's, and then writes the next piece; once all are written, waits for
-    /// the disk, and then gives the file its name.
+    /// Compares the bytes with the file's, and then writes the next piece; once all are written, has the
+    /// system sync them, gives the file its name once they are on the disk, and then syncs the name.
     void writeOn(Draft& draft);
     void writeNextFrame(Draft& draft);
     void finish(const Draft& draft);
 
     const DocumentsFolder& documents_;
     Clock& clock_;
+    BackgroundSyncs syncs_;
     /// By file name.
     std::map<QString, Draft> drafts_;
 };

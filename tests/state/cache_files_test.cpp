@@ -18,18 +18,20 @@ protected:
     [[nodiscard]] CacheFiles& caches() { return context->caches; }
 };
 
-TEST_F(Caches, AListTakesItsNameOnceEveryPieceIsWrittenAndTheOneBeforeStaysWholeTillThen)
+TEST_F(Caches, AListTakesItsNameOnceEveryPieceIsOnTheDiskAndTheOneBeforeStaysWholeTillThen)
 {
     caches().write(kList, copyOf('a'));
-    // The frame of the answer, one for each piece, and one for the wait for the disk.
-    for (int frame = 0; frame < 5; ++frame) {
-        EXPECT_EQ(stored(kList.text()), "before") << frame;
-        EXPECT_EQ(caches().read(kList), copyOf('a')) << frame;
-        EXPECT_EQ(caches().underWay(), 1U) << frame;
+    int frames = 0;
+    for (; caches().underWay() > 0; ++frames) {
+        EXPECT_EQ(caches().read(kList), copyOf('a')) << frames;
+        const auto held = stored(kList.text());
+        EXPECT_TRUE(held == "before" || held == copyOf('a')) << frames;
         clock.step();
+        linger(kFrameTime);
     }
+    // The frame of the answer, and one for each piece.
+    EXPECT_GE(frames, 4);
     EXPECT_EQ(stored(kList.text()), copyOf('a'));
-    EXPECT_EQ(caches().underWay(), 0U);
 
     // The same again writes nothing.
     caches().write(kList, copyOf('a'));
@@ -45,11 +47,12 @@ TEST_F(Caches, ANewerCopyTakesThePlaceOfOneUnderWay)
     clock.step();
     // What the file holds, but not what it was to hold.
     caches().write(kList, copyOf('a'));
-    for (int frame = 0; frame < 6; ++frame) {
+    for (int frame = 0; caches().underWay() > 0; ++frame) {
         EXPECT_EQ(stored(kList.text()), copyOf('a')) << frame;
         clock.step();
+        linger(kFrameTime);
     }
-    EXPECT_EQ(caches().underWay(), 0U);
+    EXPECT_EQ(stored(kList.text()), copyOf('a'));
 }
 
 TEST_F(Caches, AnAppThatStopsMidWayLeavesTheListBeforeWhole)
