@@ -18,7 +18,7 @@
 namespace kob {
 namespace {
 
-/// More wait for a sync of their own, done at once.
+/// Syncs in the background at one time; one more is done at once.
 constexpr int kMostSyncsAtOnce = 32;
 
 /// The six letters stand for a random part.

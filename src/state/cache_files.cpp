@@ -53,14 +53,13 @@ void CacheFiles::writeOn(Draft& draft)
         // A busy disk may take many frames' time; the copy waits, and the app goes on.
         draft.file->startSync(syncs_);
         draft.isSyncStarted = true;
-    } else if (draft.file->isSyncing()) {
-    } else if (!draft.folderSync) {
+    } else if (!draft.folderSync && !draft.file->isSyncing()) {
         if (!draft.file->commit()) {
             qCWarning(appLog) << "Cannot write" << draft.name.text();
             return finish(draft);
         }
         draft.folderSync = syncs_.syncFolderOf(documents_.path(draft.name));
-    } else if (syncs_.outcome(*draft.folderSync)) {
+    } else if (draft.folderSync && syncs_.outcome(*draft.folderSync)) {
         return finish(draft);
     }
     writeNextFrame(draft);
