@@ -79,7 +79,8 @@ Results measureRead(benchmark::State& state, Rig& rig)
         const QString place = QString("Pier %1").arg(app.size());
         renameFirstInspection(rig.server(), place);
         const double asking = timed([&] { phone.sync().aggiornaDatiWalkabout(); });
-        noteRound(state, app, asking + phone.finishTransfers());
+        const double answered = asking + phone.finishTransfers();
+        noteRound(state, app, answered + phone.finishWriting());
         phone.draw();
 
         answer = documents.read(FileName::own(kInspectionsRoute.cache)).value();

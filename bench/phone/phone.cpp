@@ -79,6 +79,7 @@ bool Phone::isBusy()
 {
     const MenuScene* menu = scene();
     return !context().network.underWay().empty() || context().worker.underWay() > 0 ||
+           context().caches.underWay() > 0 || context().disposal.isUnderWay() ||
            (menu && (menu->isSliding() || isScrolling()));
 }
 
@@ -107,6 +108,20 @@ double Phone::finishTransfers()
     }
     // What the last answer has changed reaches the window in an event of its own.
     return busy + timed(handleEvents);
+}
+
+double Phone::finishWriting()
+{
+    double busy = 0;
+    while (context().caches.underWay() > 0 || context().disposal.isUnderWay()) {
+        // The system syncs the files meanwhile, as it would between a screen's frames.
+        pacer_.awaitNextFrame();
+        busy += timed([&] {
+            clock_.step();
+            processEvents();
+        });
+    }
+    return busy;
 }
 
 void Phone::launchTimed()

@@ -45,7 +45,7 @@ public:
     [[nodiscard]] App& app();
     [[nodiscard]] Page& page() const { return scene()->attivita().slider().page(); }
     [[nodiscard]] bool isScrolling() const { return !scene()->attivita().slider().isAtRest(); }
-    /// Whether a page moves, or an answer or a decoding is awaited.
+    /// Whether a page moves, an answer or a decoding is awaited, or a file or a list let go is still in hand.
     [[nodiscard]] bool isBusy();
 
     // These step the clock without timing the frames, to reach the place of a measure.
@@ -56,6 +56,10 @@ public:
     /// Handles events until no transfer is under way. Returns the milliseconds for which the app's thread
     /// was busy: the time spent waiting for the server is left out.
     double finishTransfers();
+    /// Steps the clock, a frame at a time at the device's rate and with nothing drawn, until the files being
+    /// written are on the disk and the lists let go are freed. Returns the milliseconds for which the app's
+    /// thread was busy.
+    double finishWriting();
 
     // These are timed: their work falls into the next frame.
 

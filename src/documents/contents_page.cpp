@@ -39,7 +39,7 @@ private:
 
     void opened() override
     {
-        if (!context().documents.contains(bookFileName(id_))) {
+        if (!context().caches.contains(bookFileName(id_))) {
             gg.setInCarica();
             aggiorna_funct();
         }

@@ -6,10 +6,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef Q_OS_LINUX
+#include <linux/aio_abi.h>
+#include <sys/syscall.h>
+#endif
+
+#include <array>
 #include <cstdio>
 
 namespace kob {
 namespace {
+
+/// Syncs in the background at one time; one more is done at once.
+constexpr int kMostSyncsAtOnce = 32;
 
 /// The six letters stand for a random part.
 constexpr auto kDraftPrefix = "draft-";
@@ -69,6 +78,86 @@ void removeDrafts(const QString& scratchFolder)
             QFile::remove(file.filePath());
 }
 
+BackgroundSyncs::BackgroundSyncs() = default;
+
+BackgroundSyncs::~BackgroundSyncs()
+{
+#ifdef Q_OS_LINUX
+    if (system_ != 0)
+        ::syscall(SYS_io_destroy, system_);
+#endif
+    for (const auto& [ticket, folder] : folders_)
+        ::close(folder);
+}
+
+BackgroundSyncs::Ticket BackgroundSyncs::syncContent(int handle)
+{
+    return start(handle, true, -1);
+}
+
+BackgroundSyncs::Ticket BackgroundSyncs::syncFolderOf(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return start(folder, false, folder);
+}
+
+BackgroundSyncs::Ticket BackgroundSyncs::start(int handle, bool ofContent, int ownedHandle)
+{
+    const Ticket ticket = ++lastTicket_;
+    if (handle < 0) {
+        outcomes_[ticket] = false;
+        return ticket;
+    }
+#ifdef Q_OS_LINUX
+    // Made at the first sync, since letting go of it takes the system a while.
+    if (system_ == 0 && ::syscall(SYS_io_setup, kMostSyncsAtOnce, &system_) != 0)
+        system_ = 0;
+    iocb request{};
+    request.aio_data = ticket;
+    request.aio_fildes = static_cast<std::uint32_t>(handle);
+    request.aio_lio_opcode = ofContent ? IOCB_CMD_FDSYNC : IOCB_CMD_FSYNC;
+    iocb* requests[] = {&request};
+    if (system_ != 0 && ::syscall(SYS_io_submit, system_, 1, requests) == 1) {
+        if (ownedHandle >= 0)
+            folders_[ticket] = ownedHandle;
+        return ticket;
+    }
+#endif
+    outcomes_[ticket] = (ofContent ? ::fdatasync(handle) : ::fsync(handle)) == 0;
+    if (ownedHandle >= 0)
+        ::close(ownedHandle);
+    return ticket;
+}
+
+std::optional<bool> BackgroundSyncs::outcome(Ticket ticket)
+{
+    collect();
+    const auto ended = outcomes_.find(ticket);
+    if (ended == outcomes_.end())
+        return std::nullopt;
+    const bool succeeded = ended->second;
+    outcomes_.erase(ended);
+    return succeeded;
+}
+
+void BackgroundSyncs::collect()
+{
+#ifdef Q_OS_LINUX
+    std::array<io_event, kMostSyncsAtOnce> ended{};
+    timespec noWait{};
+    const long count =
+        system_ != 0 ? ::syscall(SYS_io_getevents, system_, 0, ended.size(), ended.data(), &noWait) : 0;
+    for (long i = 0; i < count; ++i) {
+        const Ticket ticket = ended[i].data;
+        outcomes_[ticket] = ended[i].res == 0;
+        if (const auto folder = folders_.find(ticket); folder != folders_.end()) {
+            ::close(folder->second);
+            folders_.erase(folder);
+        }
+    }
+#endif
+}
+
 AtomicFile::AtomicFile(QString path, const QString& scratchFolder, AfterPowerCut afterPowerCut)
     : path_(std::move(path)),
       afterPowerCut_(afterPowerCut),
@@ -79,14 +168,52 @@ AtomicFile::AtomicFile(QString path, const QString& scratchFolder, AfterPowerCut
 void AtomicFile::write(const QByteArray& bytes)
 {
     sound_ = sound_ && draft_.write(bytes) == bytes.size();
+    synced_ = false;
+}
+
+void AtomicFile::startWriteBack()
+{
+    sound_ = sound_ && draft_.flush();
+#ifdef Q_OS_LINUX
+    // Only a hint: `sync` is what makes the bytes durable.
+    if (sound_)
+        ::sync_file_range(draft_.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+void AtomicFile::sync()
+{
+    sound_ = sound_ && draft_.flush() && ::fsync(draft_.handle()) == 0;
+    synced_ = sound_;
+}
+
+void AtomicFile::startSync(BackgroundSyncs& syncs)
+{
+    sound_ = sound_ && draft_.flush();
+    if (sound_) {
+        syncs_ = &syncs;
+        syncing_ = syncs.syncContent(draft_.handle());
+    }
+}
+
+bool AtomicFile::isSyncing()
+{
+    if (syncs_)
+        if (const std::optional<bool> succeeded = syncs_->outcome(syncing_)) {
+            sound_ = sound_ && *succeeded;
+            synced_ = sound_;
+            syncs_ = nullptr;
+        }
+    return syncs_ != nullptr;
 }
 
 bool AtomicFile::commit()
 {
     // The content is on the disk before the name, so that the name never stands for less.
-    const bool stored = sound_ && draft_.flush() && ::fsync(draft_.handle()) == 0 &&
-                        (afterPowerCut_ == AfterPowerCut::Kept ? moveFile(draft_.fileName(), path_)
-                                                               : rename(draft_.fileName(), path_));
+    if (!synced_)
+        sync();
+    const bool stored = sound_ && (afterPowerCut_ == AfterPowerCut::Kept ? moveFile(draft_.fileName(), path_)
+                                                                         : rename(draft_.fileName(), path_));
     draft_.setAutoRemove(!stored);
     sound_ = false;
     return stored;

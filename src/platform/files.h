@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QSet>
 #include <QTemporaryFile>
 
+#include <map>
 #include <optional>
 
 namespace kob {
@@ -21,6 +23,37 @@ namespace kob {
 /// file, no folder, and nothing that a link leads to.
 void removeDrafts(const QString& scratchFolder);
 
+/// Syncs of files and folders to the disk that the system carries out while the app's thread goes on. Where
+/// the system cannot, a sync is done at once.
+class BackgroundSyncs {
+public:
+    using Ticket = std::uint64_t;
+
+    BackgroundSyncs();
+    BackgroundSyncs(const BackgroundSyncs&) = delete;
+    BackgroundSyncs& operator=(const BackgroundSyncs&) = delete;
+    /// Waits for the syncs under way, since the system cannot call them off.
+    ~BackgroundSyncs();
+
+    /// Starts syncing the content of an open file, which has to stay open until the sync has ended.
+    [[nodiscard]] Ticket syncContent(int handle);
+    /// Starts syncing the names in the folder that holds `path`.
+    [[nodiscard]] Ticket syncFolderOf(const QString& path);
+    /// Nothing while the sync goes on; then whether it succeeded, once.
+    [[nodiscard]] std::optional<bool> outcome(Ticket ticket);
+
+private:
+    Ticket start(int handle, bool ofContent, int ownedHandle);
+    void collect();
+
+    /// The system's handle on the syncs, or 0 where it has none.
+    unsigned long system_ = 0;
+    Ticket lastTicket_ = 0;
+    /// The folders that stay open until their syncs have ended, by ticket.
+    std::map<Ticket, int> folders_;
+    std::map<Ticket, bool> outcomes_;
+};
+
 /// What a power cut just after `commit` may do to the file.
 enum class AfterPowerCut {
     /// It is there.
@@ -38,6 +71,14 @@ public:
 
     /// A failure is remembered and makes `commit` fail.
     void write(const QByteArray& bytes);
+    /// Has the disk start on what is written so far, without waiting for it, so that `commit` has less to
+    /// wait for.
+    void startWriteBack();
+    /// Waits until the disk holds what is written, which leaves `commit` only the name to put on it.
+    void sync();
+    /// The same without waiting; until `isSyncing` turns false, `commit` would wait for the rest.
+    void startSync(BackgroundSyncs& syncs);
+    [[nodiscard]] bool isSyncing();
     [[nodiscard]] bool commit();
 
 private:
@@ -45,6 +86,9 @@ private:
     AfterPowerCut afterPowerCut_;
     QTemporaryFile draft_;
     bool sound_;
+    bool synced_ = false;
+    BackgroundSyncs* syncs_ = nullptr;
+    BackgroundSyncs::Ticket syncing_ = 0;
 };
 
 } // namespace kob

@@ -3,7 +3,9 @@
 #include "platform/host_channel.h"
 #include "platform/settings.h"
 #include "platform/worker.h"
+#include "state/cache_files.h"
 #include "state/dates.h"
+#include "state/disposal.h"
 #include "state/downloader.h"
 #include "state/local_database.h"
 #include "state/login_record.h"
@@ -34,6 +36,10 @@ struct Context {
     /// Decodes what cannot be decoded within a frame.
     Worker worker{kWorkerThreads};
     const DocumentsFolder documents;
+    /// The server's lists as kept on the disk.
+    CacheFiles caches{documents, clock};
+    /// Frees the lists that answers replace.
+    Disposal disposal{clock};
     const LocalDatabase database;
     Network network;
     Downloader downloader;

@@ -89,9 +89,10 @@ bool DocumentsFolder::write(const FileName& name, const QByteArray& bytes) const
     return file.commit();
 }
 
-std::shared_ptr<AtomicFile> DocumentsFolder::startWriting(const FileName& name) const
+std::shared_ptr<AtomicFile> DocumentsFolder::startWriting(const FileName& name,
+                                                          AfterPowerCut afterPowerCut) const
 {
-    return std::make_shared<AtomicFile>(path(name), scratch_, AfterPowerCut::MayBeMissing);
+    return std::make_shared<AtomicFile>(path(name), scratch_, afterPowerCut);
 }
 
 bool DocumentsFolder::writeProtected(const FileName& name, const QByteArray& bytes) const

@@ -26,8 +26,10 @@ public:
     /// Nothing if the file is missing or holds no JSON object.
     [[nodiscard]] std::optional<QJsonObject> readObject(const FileName& name) const;
     [[nodiscard]] bool write(const FileName& name, const QByteArray& bytes) const;
-    /// For content that arrives piece by piece, and is fetched again if a power cut loses it.
-    [[nodiscard]] std::shared_ptr<AtomicFile> startWriting(const FileName& name) const;
+    /// For content that arrives piece by piece; by default, content that is fetched again if a power cut
+    /// loses it.
+    [[nodiscard]] std::shared_ptr<AtomicFile>
+    startWriting(const FileName& name, AfterPowerCut afterPowerCut = AfterPowerCut::MayBeMissing) const;
 
     /// For files that hold the apikey: encrypted at rest, and read back as the exact bytes written.
     [[nodiscard]] bool writeProtected(const FileName& name, const QByteArray& bytes) const;

@@ -39,7 +39,7 @@ void BookContentsReader::loadBook(const QString& id)
     const FileName file = bookFileName(id);
     if (context().stores.bookContents.contains(id) || loading_.contains(id))
         return;
-    std::optional<QByteArray> text = context().documents.read(file);
+    std::optional<QByteArray> text = context().caches.read(file);
     if (!text)
         return;
     loading_.insert(id);
@@ -61,7 +61,7 @@ void BookContentsReader::keep(const Answer& answer)
     const QJsonObject book = firstOf(answer.data[kBooks]);
     if (const QString id = textOf(book.value("Libro_id")); !id.isEmpty()) {
         writeCache(bookFileName(id), answer);
-        context().stores.bookContents.insert(id, book);
+        context().disposal.letGo(std::exchange(context().stores.bookContents[id], book));
     }
 }
 

@@ -73,17 +73,26 @@ void FileShareReader::updateMarks(const FilesById& before, const FilesById& now)
         return old == before.end() || old->changeDate() != file.changeDate();
     };
     const double level = context().dati_login.level();
+    // The mark of a withdrawn file would be counted for ever once its category has gone too.
+    std::vector<QString> withdrawn;
+    for (const SharedFile& file : before)
+        if (!now.contains(file.id()))
+            withdrawn.push_back(file.id());
+    std::vector<SharedFile> marked;
+    for (const SharedFile& file : now)
+        if (isNew(file) && file.isSharedExperience() && file.isWithin(level))
+            marked.push_back(file);
+    // Most new lists change no mark, and a write to the database takes a good part of a frame.
+    if (!now.isEmpty() && withdrawn.empty() && marked.empty())
+        return;
 
     std::ignore = context().database.write([&](Connection& db) {
         if (now.isEmpty())
             new_files::clearAll(db);
-        // The mark of a withdrawn file would be counted for ever once its category has gone too.
-        for (const SharedFile& file : before)
-            if (!now.contains(file.id()))
-                new_files::remove(db, file.id());
-        for (const SharedFile& file : now)
-            if (isNew(file) && file.isSharedExperience() && file.isWithin(level))
-                new_files::add(db, file.id(), file.category().id);
+        for (const QString& id : withdrawn)
+            new_files::remove(db, id);
+        for (const SharedFile& file : marked)
+            new_files::add(db, file.id(), file.category().id);
     });
 }
 

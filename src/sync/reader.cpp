@@ -1,6 +1,5 @@
 #include "sync/reader.h"
 
-#include "platform/log.h"
 #include "sync/secret_values.h"
 
 namespace kob {
@@ -31,7 +30,7 @@ void Reader::startAdoptingCache()
 {
     if (deliveredTo_ || adopting_)
         return;
-    std::optional<QByteArray> text = context_.documents.read(FileName::own(route_.cache));
+    std::optional<QByteArray> text = context_.caches.read(FileName::own(route_.cache));
     if (!text)
         return;
     adopting_ = true;
@@ -80,14 +79,12 @@ void Reader::send(const std::vector<Query>& queries)
 
 void Reader::writeCache(const FileName& name, const Answer& answer) const
 {
-    // Most answers repeat the last one, and comparing is much quicker than waiting for the disk.
-    if (context_.documents.read(name) != answer.text && !context_.documents.write(name, answer.text))
-        qCWarning(appLog) << "Cannot write" << name.text();
+    context_.caches.write(name, answer.text);
 }
 
 std::optional<QJsonObject> Reader::cached() const
 {
-    return context_.documents.readObject(FileName::own(route_.cache));
+    return context_.caches.readObject(FileName::own(route_.cache));
 }
 
 void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, const Lifetime& session)
@@ -174,7 +171,7 @@ const Answer* Reader::repeated(const QUrl& request, const QByteArray& body) cons
 
 void Reader::fillStore(const QJsonObject& data, const QByteArray& text)
 {
-    context_.stores.*route_.store = data;
+    context_.disposal.letGo(std::exchange(context_.stores.*route_.store, data));
     deliveredTo_ = context_.dati_login.session().lifetime();
     held_ = text;
     ++fills_;

@@ -12,6 +12,8 @@ namespace kob::test {
 
 using server::Fault;
 
+constexpr auto kFrameTime = 16ms;
+
 /// The app's state on a temporary folder and a stepped clock, with a stand-in server of its own.
 class ServedContext : public testing::Test {
 protected:
@@ -28,7 +30,22 @@ protected:
                         clock);
     }
 
-    void settle() { test::settle(*context); }
+    /// As `test::settle`, and then lets the files being written take their names.
+    void settle()
+    {
+        test::settle(*context);
+        finishWriting();
+    }
+
+    /// Steps the clock a frame at a time, at about the rate of a screen, until no file is being written: the
+    /// system syncs each while the frames go on.
+    void finishWriting()
+    {
+        while (context->caches.underWay() > 0) {
+            clock.step();
+            linger(kFrameTime);
+        }
+    }
 
     /// Lets time pass, on a network so fast that each transfer ends within the frame in which it began.
     void pass(Duration time)

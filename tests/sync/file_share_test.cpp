@@ -237,6 +237,7 @@ TEST_F(FileShare, AfterALogoutARunningDownloadEndsAndAFailedOneIsLeft)
 TEST_F(FileShare, ARestartFetchesWhatTheCachedListStillLacks)
 {
     hangHalfway(context->in_download);
+    finishWriting();
     restart();
     EXPECT_FALSE(holds("1_doc.pdf"));
 

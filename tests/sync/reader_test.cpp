@@ -30,13 +30,17 @@ protected:
     void read()
     {
         reader.read(*sync);
-        settle();
+        test::settle(*context);
+        answered = clock.now();
+        // The copy on the disk takes frames of its own, as many as the system's syncs need.
+        finishWriting();
     }
 
+    /// From the answer of a `read` just before, or else from now.
     void expectNextReadAfter(Duration delay)
     {
         server.clearRequests();
-        pass(delay - 100ms);
+        pass(std::exchange(answered, std::nullopt).value_or(clock.now()) + delay - 100ms - clock.now());
         EXPECT_EQ(requestsTo(kApi), 0);
         pass(100ms);
         EXPECT_EQ(requestsTo(reader.path), 1);
@@ -50,6 +54,7 @@ protected:
 
     const ReaderCase& reader = GetParam();
     CountingView page;
+    std::optional<Duration> answered;
 };
 
 INSTANTIATE_TEST_SUITE_P(
