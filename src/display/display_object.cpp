@@ -141,7 +141,11 @@ void DisplayObject::present(const QRectF& view)
     // Only the few objects that have changed are looked up among the items, which lie elsewhere in memory.
     if (!std::exchange(itemPosed_, true)) {
         attachItem();
-        item_->setPosition(origin_);
+        // On whole pixels: a page that slides or scrolls then draws its texts with the glyphs that it drew
+        // before, where each new fraction of a pixel would have the font render them all anew.
+        const double pixels = stage_.pixelsPerPoint();
+        item_->setPosition(QPointF(std::round(origin_.x() * pixels), std::round(origin_.y() * pixels)) /
+                           pixels);
         item_->setOpacity(alpha_);
         item_->setScale(scale_);
         item_->setRotation(rotation_);

@@ -98,6 +98,17 @@ TEST_F(BareStage, WhatChangesOutOfViewIsDrawnAsItNowIsWhenItComesBack)
     EXPECT_EQ(colorAt(30, 30), "#ff0000");
 }
 
+TEST_F(BareStage, WhatMovesByLessThanHalfAPixelIsDrawnAsBefore)
+{
+    Text& text = creaText(root, "Glyphs", 12);
+    const QImage before = stage.screenshot();
+    const double pixel = 1 / stage.pixelsPerPoint();
+    text.setOrigin({0.4 * pixel, 0.4 * pixel});
+    EXPECT_EQ(stage.screenshot(), before);
+    text.setOrigin({pixel, 0});
+    EXPECT_NE(stage.screenshot(), before);
+}
+
 TEST_F(BareStage, BoundsFollowEveryChangeDeepInAGroup)
 {
     Group& outer = creaGruppo(root);
