@@ -17,7 +17,7 @@ QRectF scaledAbout(const QRectF& rect, QPointF pivot, double factor)
 } // namespace
 
 DisplayObject::DisplayObject(Stage& stage, std::unique_ptr<QQuickItem> item)
-    : stage_(stage), item_(std::move(item))
+    : stage_(stage), item_(std::move(item)), itemVisible_(item_->isVisible())
 {}
 
 DisplayObject::~DisplayObject() = default;
@@ -32,7 +32,7 @@ void DisplayObject::removeSelf()
     if (!parent_)
         return;
     endCallbacks();
-    item_->setVisible(false);
+    setItemVisible(false);
     stage_.destroyLater(parent_->take(*this));
 }
 
@@ -63,7 +63,7 @@ DisplayObject& DisplayObject::setOrigin(QPointF origin)
 DisplayObject& DisplayObject::setAlpha(double alpha)
 {
     if (std::exchange(alpha_, alpha) != alpha)
-        stage_.presentSoon();
+        poseChanged();
     return *this;
 }
 
@@ -77,7 +77,7 @@ DisplayObject& DisplayObject::setScale(double scale)
 DisplayObject& DisplayObject::setRotation(double degrees)
 {
     if (std::exchange(rotation_, degrees) != degrees)
-        stage_.presentSoon();
+        poseChanged();
     return *this;
 }
 
@@ -104,6 +104,12 @@ void DisplayObject::boundsChanged()
 {
     if (parent_)
         parent_->childFrameChanged();
+    poseChanged();
+}
+
+void DisplayObject::poseChanged()
+{
+    itemPosed_ = false;
     stage_.presentSoon();
 }
 
@@ -129,17 +135,32 @@ QRectF DisplayObject::mapFromParent(const QRectF& rect) const
 void DisplayObject::present(const QRectF& view)
 {
     const bool visible = isShown() && frame().intersects(view);
-    item_->setVisible(visible);
+    setItemVisible(visible);
     if (!visible)
         return;
-    attachItem();
-    item_->setPosition(origin_);
-    item_->setOpacity(alpha_);
+    // Only the few objects that have changed are looked up among the items, which lie elsewhere in memory.
+    if (!std::exchange(itemPosed_, true)) {
+        attachItem();
+        // On whole pixels: a page that slides or scrolls then draws its texts with the glyphs that it drew
+        // before, where each new fraction of a pixel would have the font render them all anew.
+        const double pixels = stage_.pixelsPerPoint();
+        item_->setPosition(QPointF(std::round(origin_.x() * pixels), std::round(origin_.y() * pixels)) /
+                           pixels);
+        item_->setOpacity(alpha_);
+        item_->setScale(scale_);
+        item_->setRotation(rotation_);
+        presentSize();
+    }
+    // A group's bounds follow its children without a word to the group.
     if (scale_ != 1 || rotation_ != 0)
         item_->setTransformOriginPoint(bounds().center());
-    item_->setScale(scale_);
-    item_->setRotation(rotation_);
     presentContent(mapFromParent(view));
+}
+
+void DisplayObject::setItemVisible(bool visible)
+{
+    if (std::exchange(itemVisible_, visible) != visible)
+        item_->setVisible(visible);
 }
 
 void DisplayObject::collectTouchTargets(QPointF point, std::vector<Weak<DisplayObject>>& targets)

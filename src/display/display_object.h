@@ -84,6 +84,8 @@ protected:
     [[nodiscard]] QQuickItem& item() const { return *item_; }
     /// To be called whenever `bounds` has changed.
     void boundsChanged();
+    /// Gives the item the object's size when it is seen after a change of `bounds`.
+    virtual void presentSize() {}
     /// Puts the item into the window now. Otherwise that waits until it is first seen.
     void attachItem();
     /// Ends the lifetime of this object's callbacks, as its removal does. An override calls this one.
@@ -99,12 +101,19 @@ private:
     /// Brings the item up to date if it lies within `view`, the visible part of the parent; else hides it.
     void present(const QRectF& view);
     virtual void presentContent(const QRectF& /*view*/) {}
+    void setItemVisible(bool visible);
+    /// The next present brings the item up to date.
+    void poseChanged();
     /// Appends what takes touches at a point of the object's own coordinates, topmost first.
     virtual void collectTouchTargets(QPointF point, std::vector<Weak<DisplayObject>>& targets);
 
     Stage& stage_;
     std::unique_ptr<QQuickItem> item_;
     Group* parent_ = nullptr;
+    /// As the item's own flag, which Qt keeps elsewhere in memory.
+    bool itemVisible_;
+    /// The item has the object's place, alpha, scale, rotation and size.
+    bool itemPosed_ = false;
     QPointF origin_;
     double alpha_ = 1;
     double scale_ = 1;

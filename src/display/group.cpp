@@ -23,6 +23,7 @@ void Group::clipTo(QSizeF size)
     setSize(size);
     item().setSize(size);
     item().setClip(true);
+    clips_ = true;
 }
 
 QRectF Group::bounds() const
@@ -70,14 +71,14 @@ void Group::childFrameChanged()
 
 void Group::presentContent(const QRectF& view)
 {
-    const QRectF visible = item().clip() ? view & bounds() : view;
+    const QRectF visible = clips_ ? view & bounds() : view;
     for (const auto& child : children_)
         child->present(visible);
 }
 
 void Group::collectTouchTargets(QPointF point, std::vector<Weak<DisplayObject>>& targets)
 {
-    if (item().clip() && !bounds().contains(point))
+    if (clips_ && !bounds().contains(point))
         return;
     for (auto child = children_.rbegin(); child != children_.rend(); ++child)
         if ((*child)->isShown())

@@ -55,6 +55,7 @@ private:
     Children children_;
     int childrenAdopted_ = 0;
     std::optional<QSizeF> size_;
+    bool clips_ = false;
     mutable std::optional<QRectF> childrenBounds_;
 };
 

@@ -36,7 +36,7 @@ void Rect::setStrokeColor(const QColor& stroke, double strokeWidth)
     border->setProperty("width", strokeWidth);
 }
 
-void Rect::presentContent(const QRectF&)
+void Rect::presentSize()
 {
     item().setSize(size_);
 }

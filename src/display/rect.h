@@ -22,7 +22,7 @@ protected:
     Rect(Stage& stage, const QString& component, QSizeF size, double radius);
 
 private:
-    void presentContent(const QRectF& view) override;
+    void presentSize() override;
 
     QSizeF size_;
 };

@@ -56,10 +56,14 @@ void FileRow::aggiornaDati(const SharedFile& dati)
     name_.aggiornaText(dati.title());
     date_.aggiornaText(shownDate(dati.uploadDate(), kShownDateTime));
     status_.watch(dati);
+    laidOutWidth_.reset();
 }
 
 void FileRow::aggiorna(double width)
 {
+    // The page lays every row out again each time that it makes more of them.
+    if (std::exchange(laidOutWidth_, width) == width)
+        return;
     constexpr double kMiddle = kRowHeight / 2;
     if (isWide(width)) {
         name_.aggiornaDim(width / 2 - kNameLeft);

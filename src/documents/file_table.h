@@ -44,6 +44,8 @@ private:
     DownloadStatus& status_;
     Underline& linea_ = add<Underline>();
     Rect& notifica_;
+    /// Since the last change of data.
+    std::optional<double> laidOutWidth_;
 };
 
 inline FileTableHeader& creaIntestazioneFiles(Group& parent)

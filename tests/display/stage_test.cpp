@@ -79,6 +79,36 @@ TEST_F(BareStage, DrawsInTheOrderOfAdditionWhateverComesIntoViewFirstAndClips)
     EXPECT_EQ(colorAt(10, 30), "#ffffff");
 }
 
+TEST_F(BareStage, WhatChangesOutOfViewIsDrawnAsItNowIsWhenItComesBack)
+{
+    Group& group = creaGruppo(root);
+    Rect& box = creaRect(group, {20, 20}, Qt::red);
+    EXPECT_EQ(colorAt(30, 30), "#ffffff");
+
+    group.setTop(1000);
+    EXPECT_EQ(colorAt(5, 5), "#ffffff");
+    box.setSize({40, 40});
+    box.setLeft(10);
+    group.setTop(0);
+    EXPECT_EQ(colorAt(5, 5), "#ffffff");
+    EXPECT_EQ(colorAt(30, 30), "#ff0000");
+    box.setShown(false);
+    EXPECT_EQ(colorAt(30, 30), "#ffffff");
+    box.setShown(true);
+    EXPECT_EQ(colorAt(30, 30), "#ff0000");
+}
+
+TEST_F(BareStage, WhatMovesByLessThanHalfAPixelIsDrawnAsBefore)
+{
+    Text& text = creaText(root, "Glyphs", 12);
+    const QImage before = stage.screenshot();
+    const double pixel = 1 / stage.pixelsPerPoint();
+    text.setOrigin({0.4 * pixel, 0.4 * pixel});
+    EXPECT_EQ(stage.screenshot(), before);
+    text.setOrigin({pixel, 0});
+    EXPECT_NE(stage.screenshot(), before);
+}
+
 TEST_F(BareStage, BoundsFollowEveryChangeDeepInAGroup)
 {
     Group& outer = creaGruppo(root);

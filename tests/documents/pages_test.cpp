@@ -95,6 +95,23 @@ TEST_F(DocumentPages, TheColumnHeaderStaysInViewAndGainsTheDateWhenWide)
     EXPECT_EQ(frameOf("Name").left(), frameOf("File 29").left());
 }
 
+TEST_F(DocumentPages, ARowThatKeepsItsFileButNotItsTitleIsLaidOutAgain)
+{
+    const auto files = [](const QByteArray& title) {
+        const QByteArray inCategory = R"("Fileshare_c_id": 1, "Fileshare_livello": 0)";
+        return R"({"Fileshare_id": "a", "Fileshare_lingua": "AA", "Fileshare_titolo": ")" + title + R"(", )" +
+               inCategory + "}, " + file("File b", inCategory);
+    };
+    setFiles(files("File a"));
+    open(creaPaginaFiles(scene(), sync, {.id = "1"}));
+    const double oneLine = frameAround("File a").height();
+
+    const QString renamed = "File a" + QString(" renamed").repeated(20);
+    setFiles(files(renamed.toUtf8()));
+    EXPECT_GT(frameAround(renamed).height(), oneLine);
+    EXPECT_EQ(frameAround("File b").top(), frameAround(renamed).bottom());
+}
+
 TEST_F(DocumentPages, CategoriesComeInTheOrderOfTheirNumbersHoweverLarge)
 {
     context().stores.dati_fileshare_categorie = {
