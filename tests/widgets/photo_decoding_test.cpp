@@ -116,5 +116,26 @@ TEST_F(PhotoDecodingOffThread, ArtworkIsDecodedElsewhereTheFirstTimeAndThenShown
     EXPECT_EQ(underWay(), 0U);
 }
 
+TEST_F(PhotoDecodingOffThread, ArtworkChangedWhileTheFormerIsDecodedShowsTheLatterInTheNextScreenshot)
+{
+    const QRectF changed(0, 0, 40, 40);
+    const QRectF alone(0, 50, 40, 40);
+    const auto within = [this](const QImage& screen, const QRectF& box) {
+        const double pixelsPerPoint = screen.width() / user.stage().size().width();
+        return screen.copy(QRectF(box.topLeft() * pixelsPerPoint, box.size() * pixelsPerPoint).toRect());
+    };
+    const QImage empty = user.stage().screenshot();
+    Image& image = page.add<Image>(Picture::artwork("icon_file_unk.png"), changed.size());
+    (void)user.stage().screenshot();
+    ASSERT_EQ(underWay(), 1U);
+    image.aggiornaImage(Picture::artwork("icon_file_mp4.png"));
+    page.add<Image>(Picture::artwork("icon_file_mp4.png"), alone.size()).setTop(alone.top());
+
+    // A screenshot waits for both, although the second began its decoding only as it was drawn.
+    const QImage screen = user.screenshot();
+    EXPECT_NE(within(screen, alone), within(empty, alone));
+    EXPECT_EQ(within(screen, changed), within(screen, alone));
+}
+
 } // namespace
 } // namespace kob::test

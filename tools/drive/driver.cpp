@@ -125,7 +125,14 @@ QImage Driver::screenshot()
     // The changes of the last event reach the screen, and start the decoding of what came into view.
     processEvents();
     awaitWork();
-    return stage_.screenshot();
+    // Artwork seen for the first time starts its decoding as it is drawn, so a drawing that started some is
+    // drawn again once they are done: at most a few times, since a box may ask again at another size.
+    QImage shot = stage_.screenshot();
+    for (int redrawn = 0; redrawn < 3 && context_.worker.underWay() > 0; ++redrawn) {
+        awaitWork();
+        shot = stage_.screenshot();
+    }
+    return shot;
 }
 
 void Driver::tap(QPointF at)
