@@ -56,11 +56,14 @@ void Connection::run(const QString& sql, const QVariantList& parameters)
 
 std::vector<Connection::Row> Connection::rows(const QString& sql, const QVariantList& parameters)
 {
-    sqlite3_stmt* statement = nullptr;
-    if (failed() ||
-        !succeeds(sqlite3_prepare_v2(handle_.get(), sql.toUtf8(), -1, &statement, nullptr), SQLITE_OK))
+    sqlite3_stmt* const statement = prepared(sql);
+    if (statement == nullptr)
         return {};
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+    // Ready for its next run, whatever the outcome of this one.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> reset(statement, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
 
     for (int i = 0; i < parameters.size(); ++i)
         if (!succeeds(bind(statement, i + 1, parameters[i]), SQLITE_OK))
@@ -94,6 +97,20 @@ bool Connection::transaction(const std::function<void()>& body)
     if (failed())
         sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     return !failed();
+}
+
+sqlite3_stmt* Connection::prepared(const QString& sql)
+{
+    if (failed())
+        return nullptr;
+    if (const auto kept = statements_.find(sql); kept != statements_.end())
+        return kept->second.get();
+    sqlite3_stmt* statement = nullptr;
+    if (!succeeds(sqlite3_prepare_v2(handle_.get(), sql.toUtf8(), -1, &statement, nullptr), SQLITE_OK)) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statements_.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
 }
 
 bool Connection::succeeds(int status, int expected)

@@ -3,10 +3,12 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace kob {
 
@@ -14,7 +16,8 @@ namespace kob {
 ///
 /// Values go in as bound parameters and keep their type: a QString is text and a whole number is an
 /// integer. A failure sticks: later statements are skipped and `failed` reports it, so a caller writes
-/// its statements in a row and asks once.
+/// its statements in a row and asks once. A statement is prepared once for the life of the connection, so
+/// the same one run for each of many rows costs only its binding and its step.
 class Connection {
 public:
     using Row = QVariantList;
@@ -43,9 +46,15 @@ public:
     [[nodiscard]] const QString& error() const { return error_; }
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    /// The statement of this text, ready to bind; null after a failure.
+    [[nodiscard]] sqlite3_stmt* prepared(const QString& sql);
     bool succeeds(int status, int expected);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    // After the handle, so that they are finalized before it is closed.
+    std::map<QString, Statement> statements_;
     QString error_;
 };
 

@@ -12,6 +12,17 @@ Query queryFor(const QString& bookId)
     return {{"libroid", bookId}};
 }
 
+QStringList picturePathsOf(const QJsonObject& book)
+{
+    QStringList paths;
+    for (const QJsonObject& chapter : viewsOf(book["Capitoli"]))
+        for (const QJsonObject& page : viewsOf(chapter["Pagine"]))
+            for (const QJsonObject& row : viewsOf(page["Righe"]))
+                if (const QString path = row["Riga_foto"].toString(); !path.isEmpty())
+                    paths.push_back(path);
+    return paths;
+}
+
 } // namespace
 
 void BookListReader::follow(const Answer& answer)
@@ -63,15 +74,21 @@ void BookContentsReader::keep(const Answer& answer)
         writeCache(bookFileName(id), answer);
         context().disposal.letGo(std::exchange(context().stores.bookContents[id], book));
     }
+    for (const QJsonObject& changed : viewsOf(answer.data[kBooks]))
+        picturePaths_.remove(textOf(changed.value("Libro_id")));
 }
 
 void BookContentsReader::follow(const Answer& answer)
 {
-    for (const QJsonObject& book : viewsOf(answer.data[kBooks]))
-        for (const QJsonObject& chapter : viewsOf(book["Capitoli"]))
-            for (const QJsonObject& page : viewsOf(chapter["Pagine"]))
-                for (const QJsonObject& row : viewsOf(page["Righe"]))
-                    pictures_.fetch(row["Riga_foto"].toString());
+    // An answer that is not kept is the book as it was last taken in, whose pictures are known.
+    for (const QJsonObject& book : viewsOf(answer.data[kBooks])) {
+        const QString id = textOf(book.value("Libro_id"));
+        auto paths = picturePaths_.find(id);
+        if (paths == picturePaths_.end())
+            paths = picturePaths_.insert(id, picturePathsOf(book));
+        for (const QString& path : std::as_const(*paths))
+            pictures_.fetch(path);
+    }
 }
 
 } // namespace kob

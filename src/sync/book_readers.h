@@ -39,6 +39,9 @@ private:
 
     /// The books whose files are being decoded.
     QSet<QString> loading_;
+    /// The pictures of each book's rows, by id, as they were when its contents were last taken in: most
+    /// answers repeat the last, and a book of thousands of rows takes milliseconds to walk.
+    QHash<QString, QStringList> picturePaths_;
     PicturePrefetcher pictures_;
 };
 

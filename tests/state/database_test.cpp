@@ -125,5 +125,19 @@ TEST_F(Database, MarksAreCountedAndClearedByCategory)
     EXPECT_TRUE(new_files::markedIds(db).contains("3"));
 }
 
+TEST_F(Database, AStatementRunAgainTakesOnlyItsNewParameters)
+{
+    Connection db = launch().open();
+    const QString insert = "INSERT INTO new_files VALUES (?, ?)";
+    db.run(insert, {1, "3"});
+    db.run(insert, {2});
+    db.run(insert, {3, "4"});
+
+    EXPECT_THAT(db.rows("SELECT id, categoria FROM new_files WHERE id >= ?", {2}),
+                ElementsAre(Row{2, QVariant()}, Row{3, "4"}));
+    EXPECT_THAT(db.rows("SELECT id, categoria FROM new_files WHERE id >= ?", {3}), ElementsAre(Row{3, "4"}));
+    EXPECT_FALSE(db.failed());
+}
+
 } // namespace
 } // namespace kob::test
