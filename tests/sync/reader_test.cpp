@@ -264,6 +264,21 @@ protected:
         context->views.groups_walkabout.add(page);
     }
 
+    /// Reads the inspections, and gives what their store then holds.
+    const QJsonObject& readInspections()
+    {
+        sync->aggiornaDatiWalkabout();
+        settle();
+        return context->stores.dati_walkabout;
+    }
+
+    /// The logout empties the stores; the same user comes back.
+    void logInAgain()
+    {
+        sync->cancelTimersAgg();
+        logIn();
+    }
+
     CountingView page;
 };
 
@@ -307,18 +322,13 @@ TEST_F(ReadDecodingOffThread, AnAnswerThatRepeatsTheLastIsTakenWithoutDecodingAn
     EXPECT_EQ(stored("walkabout.json"), changed);
 
     // After a logout the same answer is news again: the store was emptied.
-    sync->cancelTimersAgg();
-    logIn();
-    sync->aggiornaDatiWalkabout();
-    settle();
-    EXPECT_EQ(context->stores.dati_walkabout, json(changed));
+    logInAgain();
+    EXPECT_EQ(readInspections(), json(changed));
 }
 
 TEST_F(ReadDecodingOffThread, AnAnswerAsTheAdoptedCacheLeavesTheStoreButFillsItAgainAfterALogout)
 {
-    sync->aggiornaDatiWalkabout();
-    settle();
-    const QJsonObject list = context->stores.dati_walkabout;
+    const QJsonObject list = readInspections();
     ASSERT_FALSE(viewsOf(list["records"]).empty());
     restart();
     logIn();
@@ -328,31 +338,22 @@ TEST_F(ReadDecodingOffThread, AnAnswerAsTheAdoptedCacheLeavesTheStoreButFillsItA
     settle();
     ASSERT_EQ(launched.refreshes, 1);
 
-    sync->aggiornaDatiWalkabout();
-    settle();
-    EXPECT_EQ(context->stores.dati_walkabout, list);
+    EXPECT_EQ(readInspections(), list);
     EXPECT_EQ(launched.refreshes, 2);
 
     // The logout empties the store, and the same answer fills it again.
-    sync->cancelTimersAgg();
-    logIn();
-    sync->aggiornaDatiWalkabout();
-    settle();
-    EXPECT_EQ(context->stores.dati_walkabout, list);
+    logInAgain();
+    EXPECT_EQ(readInspections(), list);
 
     // Nor does a changed answer find the store held.
     const QByteArray changed = R"({"records": []})";
     server.fail(kReadInspections, Fault::body(changed));
-    sync->aggiornaDatiWalkabout();
-    settle();
-    EXPECT_EQ(context->stores.dati_walkabout, json(changed));
+    EXPECT_EQ(readInspections(), json(changed));
 }
 
 TEST_F(ReadDecodingOffThread, AnAnswerOvertakenByALaterOneIsNotTaken)
 {
-    sync->aggiornaDatiWalkabout();
-    settle();
-    const QJsonObject first = context->stores.dati_walkabout;
+    const QJsonObject first = readInspections();
 
     // The changed answer waits for the worker; the next answer, the first again, needs no decoding.
     HeldWorker held(context->worker);
