@@ -39,13 +39,15 @@ void Reader::startAdoptingCache()
         *this, [text = std::move(*text)] { return Answer::from(text); },
         [this, session](const std::optional<Answer>& answer) {
             adopting_ = false;
-            if (!answer || !isForNow(session) || deliveredTo_ ||
-                (route_.audience == Audience::User && !context_.dati_login.owns(answer->data)))
-                return;
-            fillStore(answer->data, answer->text);
-            follow(*answer);
-            (context_.views.*route_.views).refresh();
-            succeeded_();
+            if (answer && isForNow(session) && !deliveredTo_ &&
+                (route_.audience == Audience::Everybody || context_.dati_login.owns(answer->data))) {
+                fillStore(answer->data, answer->text);
+                follow(*answer);
+                (context_.views.*route_.views).refresh();
+                succeeded_();
+            }
+            for (const Action& arrived : std::exchange(arrivedMeanwhile_, {}))
+                arrived();
         });
 }
 
@@ -89,6 +91,14 @@ std::optional<QJsonObject> Reader::cached() const
 
 void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, const Lifetime& session)
 {
+    // An answer is taken in after the list that it replaces, as it would be after a cache adopted at once:
+    // what is new in it is known only then.
+    if (adopting_)
+        return arrivedMeanwhile_.push_back([this, request, body, session] {
+            if (isForNow(session))
+                decode(request, body, session);
+        });
+
     // Decodings end in any order, so an answer that a later one has overtaken is dropped.
     const quint64 arrival = ++arrivals_;
     const auto isLatest = [this, request, arrival] {

@@ -14,7 +14,8 @@ namespace kob {
 /// An answer is decoded off the app's thread, and taken in on it. One that repeats, byte for byte, the last
 /// answer taken in for the same request is not decoded again: the store, the cache and the login stay as
 /// they are, and the rest of a success follows. So does the store, and the cache, when an answer is kept
-/// exactly as what fills the store already, such as the cache that a launch adopted.
+/// exactly as what fills the store already, such as the cache that a launch adopted. An answer that arrives
+/// while the cache is being adopted waits for it, so that it replaces the cached list as it would at once.
 class Reader : public Owner {
 public:
     /// `succeeded` is raised at the end of each successful read.
@@ -79,6 +80,8 @@ private:
     /// Counts the times that the store has been filled.
     quint64 fills_ = 0;
     bool adopting_ = false;
+    /// The answers that arrived while the cache was being adopted, to be decoded after it.
+    std::vector<Action> arrivedMeanwhile_;
     QHash<QUrl, Last> last_;
     /// Answers are numbered as they arrive; by request, the number of the last one taken in.
     quint64 arrivals_ = 0;

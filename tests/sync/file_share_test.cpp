@@ -267,5 +267,31 @@ TEST_F(FileShare, OnAndroidOnlyTheHostFetches)
     EXPECT_EQ(stored("1_doc.pdf"), "new");
 }
 
+using FileShareOffThread = FileShare;
+
+TEST_F(FileShareOffThread, AReadAtLaunchMarksOnlyWhatChangedSinceTheCachedList)
+{
+    publish({{"1"}});
+    // Files that the user may not see make the cached list take long to decode.
+    QJsonObject list = server.list(List::Files);
+    QJsonArray records = list["records"].toArray();
+    for (int id = 100; id < 10'100; ++id)
+        records << QJsonObject{{"Fileshare_id", QString::number(id)}, {"Fileshare_livello", "9"}};
+    list["records"] = records;
+    server.setList(List::Files, list);
+    sync->aggiornaDatiFile();
+    settle();
+    write(new_files::clearAll);
+
+    restart();
+    logIn();
+    publish({{"1"}, {"2"}});
+    sync->prepareSession();
+    sync->aggiornaDatiFile();
+    settle();
+    EXPECT_THAT(marks(), ElementsAre("2 in 3"));
+    EXPECT_EQ(viewsOf(context->stores.dati_fileshare["records"]).size(), 2U);
+}
+
 } // namespace
 } // namespace kob::test
