@@ -7,6 +7,7 @@
 
 #include <QFontDatabase>
 #include <QSignalMapper>
+#include <QTextLayout>
 
 namespace kob {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 constexpr auto t_font = "Raleway-Regular.ttf";
 constexpr auto t_font_b = "Raleway-Bold.ttf";
 constexpr auto t_font_i = "Raleway-Italic.ttf";
+
+/// In points, from the smallest text of the pages to their largest title.
+constexpr int kSmallestText = 8;
+constexpr int kLargestText = 28;
+constexpr std::array kFaces{Face::Regular, Face::Bold, Face::Italic};
 
 } // namespace
 
@@ -49,6 +55,21 @@ QFont QmlItems::font(const TextStyle& style) const
     // Unhinted, a text is as wide at every density, and so is every layout.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+bool QmlItems::loadNextStyle()
+{
+    const std::size_t next = loaded_.size();
+    const int size = kSmallestText + static_cast<int>(next / kFaces.size());
+    if (size > kLargestText)
+        return false;
+    const QFont font = this->font({.face = kFaces.at(next % kFaces.size()), .size = size});
+    QTextLayout word("Ag", font);
+    word.beginLayout();
+    word.createLine();
+    word.endLayout();
+    loaded_.push_back(font);
+    return true;
 }
 
 void onSignal(QQuickItem& item, const QByteArray& signal, const Owner& owner, Action action)

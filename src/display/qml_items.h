@@ -23,9 +23,14 @@ public:
     /// Qt module, the reason is logged and the item is an empty one.
     [[nodiscard]] std::unique_ptr<QQuickItem> create(const QString& component);
     [[nodiscard]] QFont font(const TextStyle& style) const;
+    /// Loads one more face at one more of the sizes that texts come in, and shapes a word in it, so that
+    /// the first page to show that style does not wait for it. False once all of them are loaded.
+    bool loadNextStyle();
 
 private:
     QString family_;
+    /// Those loaded ahead. Held, they stay in Qt's cache of fonts.
+    std::vector<QFont> loaded_;
     QQmlEngine engine_;
     std::map<QString, QQmlComponent> components_;
 };

@@ -67,6 +67,12 @@ Stage::Stage(const Device& device, Clock& clock, Worker& worker)
     screen_->item().setParentItem(&window_->surface());
     // A frame that Qt starts by itself must not show a new text at the old place.
     QObject::connect(window_.get(), &QQuickWindow::afterAnimating, window_.get(), [this] { present(); });
+    // One style a frame, from the first: loading one takes a good part of a millisecond, and the home page
+    // alone shows a dozen, all in the frame that makes it.
+    styleLoading_ = clock_.everyFrame(*screen_, [this] {
+        if (!qml_->loadNextStyle())
+            styleLoading_.cancel();
+    });
 }
 
 Stage::~Stage()

@@ -97,6 +97,7 @@ private:
     std::unique_ptr<StageWindow> window_;
     bool changed_ = false;
     bool presentPosted_ = false;
+    Timer styleLoading_;
 
     std::unique_ptr<Group> screen_;
     Group* root_;
