@@ -74,6 +74,8 @@ Rig::Rig()
     Phone phone(model_);
     phone.sync().aggiornaDatiLibri2();
     phone.finishTransfers();
+    // The copies are made from what is on the disk.
+    phone.finishWriting();
     recordLargeInspection(phone.context());
 }
 
