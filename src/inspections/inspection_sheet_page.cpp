@@ -48,7 +48,7 @@ private:
     std::vector<QuestionGroup*> groups_;
     TotalsLines& totals_ = add<TotalsLines>();
     ActionHeader& actionHeader_ = creaIntestazioneAction(*this);
-    KeyedRows<ActionRow> actionRows_;
+    KeyedRows<ActionRow> actionRows_{*this};
     Button& upload_ = createConfirmButton(*this, "UPLOAD");
 };
 
@@ -93,15 +93,16 @@ void InspectionSheetPage::addGroup(const QuestionSet& questions)
 
 void InspectionSheetPage::showActions()
 {
-    qsizetype next = 0;
+    // The rows below the screen are made in the frames after this.
     actionRows_.show(
         inspection_.record().actions(), &InspectionAction::observation,
         [this](const InspectionAction&) -> ActionRow& { return creaAction(*this); },
-        [&](ActionRow& row, const InspectionAction& action) {
+        [this](ActionRow& row, const InspectionAction& action) {
             row.aggiornaDati(action);
             if (!inspection_.isQueued())
-                row.funct = [this, position = next] { openEditor(position); };
-            ++next;
+                row.funct = [this, &row] {
+                    openEditor(std::ranges::find(actionRows_, &row) - actionRows_.begin());
+                };
         });
 }
 
