@@ -84,7 +84,11 @@ void NavigationShell::slide(Page& from, Page& to, Direction direction, Page* dro
     };
 
     placePages(0);
-    slide_ = tween(clock(), *this, kSlide, placePages, [this] { endSlide(); });
+    // The page arriving is made in this frame and starts to move in the next: a frame that did both, and drew
+    // the whole screen anew, would miss the screen's refresh.
+    Timing timing = kSlide;
+    timing.delay = clock().frameLength();
+    slide_ = tween(clock(), *this, timing, placePages, [this] { endSlide(); });
     touchRule_.setLevel(TouchRule::Level::Ignoring);
     from.cover();
 }

@@ -38,6 +38,9 @@ TEST_F(Navigation, APushChangesTheBarAtOnceAndSlidesFor300MillisecondsDeafToInpu
     SamplePage& page = push();
     EXPECT_TRUE(shows("back_arrow.png"));
 
+    // Made in the frame of the push, the page moves from the frame after.
+    user->wait(context().clock.frameLength());
+    EXPECT_DOUBLE_EQ(page.x(), 375.0);
     user->wait(150ms);
     EXPECT_DOUBLE_EQ(page.x(), 375.0 / 4);
     user->tap(page.first.screenFrame().center());
