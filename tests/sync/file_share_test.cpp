@@ -72,7 +72,7 @@ protected:
     {
         publish({{.id = "1", .version = "new"}});
         sync->aggiornaDatiFile();
-        waitUntil([&] { return holds("1_doc.pdf"); });
+        stepUntil([&] { return holds("1_doc.pdf"); });
         server.heal();
         settle();
     }
