@@ -52,6 +52,15 @@ std::size_t Downloader::landing() const
     return abandoned_.size() + static_cast<std::size_t>(std::ranges::count_if(downloads_, isLanding));
 }
 
+std::size_t Downloader::syncing()
+{
+    const auto isSyncing = [](auto& download) {
+        return download.second.stage == Stage::Landing && download.second.file->isSyncing();
+    };
+    return static_cast<std::size_t>(std::ranges::count_if(abandoned_, &AtomicFile::isSyncing) +
+                                    std::ranges::count_if(downloads_, isSyncing));
+}
+
 void Downloader::startWaiting()
 {
     startFrom(onScreen_, kMostAtOnce);

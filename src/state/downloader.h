@@ -38,6 +38,8 @@ public:
 
     /// The downloads whose bytes are all in, and that wait for the disk before they take their names.
     [[nodiscard]] std::size_t landing() const;
+    /// Those of them that the disk does not hold yet; each takes its name in the first frame after it does.
+    [[nodiscard]] std::size_t syncing();
 
 private:
     enum class Stage { Waiting, Running, Landing };
