@@ -159,21 +159,27 @@ void BackgroundSyncs::collect()
 }
 
 AtomicFile::AtomicFile(QString path, const QString& scratchFolder, AfterPowerCut afterPowerCut)
-    : path_(std::move(path)),
-      afterPowerCut_(afterPowerCut),
-      draft_(scratchFolder + '/' + kDraftTemplate),
-      sound_(draft_.open())
+    : path_(std::move(path)), afterPowerCut_(afterPowerCut), draft_(scratchFolder + '/' + kDraftTemplate)
 {}
+
+bool AtomicFile::isOpen()
+{
+    // At the first use, rather than when made: a download is made long before its first bytes come, and
+    // making a file may take a good part of a frame on a busy disk.
+    if (sound_ && !draft_.isOpen())
+        sound_ = draft_.open();
+    return sound_;
+}
 
 void AtomicFile::write(const QByteArray& bytes)
 {
-    sound_ = sound_ && draft_.write(bytes) == bytes.size();
+    sound_ = isOpen() && draft_.write(bytes) == bytes.size();
     synced_ = false;
 }
 
 void AtomicFile::startWriteBack()
 {
-    sound_ = sound_ && draft_.flush();
+    sound_ = isOpen() && draft_.flush();
 #ifdef Q_OS_LINUX
     // Only a hint: `sync` is what makes the bytes durable.
     if (sound_)
@@ -183,13 +189,13 @@ void AtomicFile::startWriteBack()
 
 void AtomicFile::sync()
 {
-    sound_ = sound_ && draft_.flush() && ::fsync(draft_.handle()) == 0;
+    sound_ = isOpen() && draft_.flush() && ::fsync(draft_.handle()) == 0;
     synced_ = sound_;
 }
 
 void AtomicFile::startSync(BackgroundSyncs& syncs)
 {
-    sound_ = sound_ && draft_.flush();
+    sound_ = isOpen() && draft_.flush();
     if (sound_) {
         syncs_ = &syncs;
         syncing_ = syncs.syncContent(draft_.handle());

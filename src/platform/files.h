@@ -82,10 +82,13 @@ public:
     [[nodiscard]] bool commit();
 
 private:
+    /// Opens the draft if need be; false once anything has failed.
+    [[nodiscard]] bool isOpen();
+
     QString path_;
     AfterPowerCut afterPowerCut_;
     QTemporaryFile draft_;
-    bool sound_;
+    bool sound_ = true;
     bool synced_ = false;
     BackgroundSyncs* syncs_ = nullptr;
     BackgroundSyncs::Ticket syncing_ = 0;

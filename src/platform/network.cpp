@@ -204,7 +204,7 @@ void Network::fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const O
             }
             if (found && isWhole && !declaresLength(*reply))
                 found = isWhole(*transferred);
-            onOutcome(found && target->commit());
+            onOutcome(found);
         },
         std::move(onRedirect));
     // Not from Qt's progress signal, which skips the last bytes before a pause. Only a 2xx body is the file.

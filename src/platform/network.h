@@ -59,8 +59,9 @@ public:
     /// A POST without a body.
     void post(const QUrl& url, const Owner& owner, OnAnswer onAnswer);
     void postForm(const QUrl& url, std::vector<FormPart> parts, const Owner& owner, OnAnswer onAnswer);
-    /// A GET into `target`, which is committed only after a complete answer with a 2xx status. Without
-    /// `isWhole` an answer without a length of its own is taken as complete when its connection closes.
+    /// A GET into `target`. Success means that a complete answer with a 2xx status is all written into it,
+    /// for the caller to commit; nothing else is ever committed. Without `isWhole` an answer without a
+    /// length of its own is taken as complete when its connection closes.
     void download(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
                   OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole = {});
     /// Tells whether a TCP connection to the host and port of `address` opens.

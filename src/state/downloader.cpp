@@ -11,14 +11,14 @@ constexpr int kMostAtOnce = 4;
 
 } // namespace
 
-Downloader::Downloader(Network& network, const DocumentsFolder& documents, QString link)
-    : network_(network), documents_(documents), link_(std::move(link))
+Downloader::Downloader(Network& network, const DocumentsFolder& documents, Clock& clock, QString link)
+    : network_(network), documents_(documents), clock_(clock), link_(std::move(link))
 {}
 
 void Downloader::fetch(const Owner& owner, Request request)
 {
     Download& download = downloads_[request.name.text()];
-    if (!download.running) {
+    if (download.stage == Stage::Waiting) {
         download.serverPath = request.serverPath;
         download.name = request.name;
         if (request.isWhole)
@@ -33,10 +33,32 @@ void Downloader::fetch(const Owner& owner, Request request)
 
 void Downloader::abandon(const std::vector<FileName>& names)
 {
-    for (const FileName& name : names)
-        if (const auto gone = downloads_.extract(name.text()); gone && gone.mapped().running)
+    for (const FileName& name : names) {
+        const auto gone = downloads_.extract(name.text());
+        if (!gone)
+            continue;
+        if (gone.mapped().stage == Stage::Running)
             --running_;
+        else if (gone.mapped().stage == Stage::Landing)
+            abandoned_.push_back(gone.mapped().file);
+    }
+    letGoOnceSynced();
     startWaiting();
+}
+
+std::size_t Downloader::landing() const
+{
+    const auto isLanding = [](const auto& download) { return download.second.stage == Stage::Landing; };
+    return abandoned_.size() + static_cast<std::size_t>(std::ranges::count_if(downloads_, isLanding));
+}
+
+std::size_t Downloader::syncing()
+{
+    const auto isSyncing = [](auto& download) {
+        return download.second.stage == Stage::Landing && download.second.file->isSyncing();
+    };
+    return static_cast<std::size_t>(std::ranges::count_if(abandoned_, &AtomicFile::isSyncing) +
+                                    std::ranges::count_if(downloads_, isSyncing));
 }
 
 void Downloader::startWaiting()
@@ -48,23 +70,54 @@ void Downloader::startWaiting()
 void Downloader::startFrom(Line& line, int mostRunning)
 {
     for (; running_ < mostRunning && !line.empty(); line.pop_front())
-        if (Download* next = line.front().get(); next && !next->running)
+        if (Download* next = line.front().get(); next && next->stage == Stage::Waiting)
             start(*next);
 }
 
 void Downloader::start(Download& download)
 {
-    download.running = true;
+    download.stage = Stage::Running;
+    download.file = documents_.startWriting(download.name);
     ++running_;
     network_.download(
-        serverUrl(link_, download.serverPath), documents_.startWriting(download.name), download,
+        serverUrl(link_, download.serverPath), download.file, download,
         [&download](qint64 transferred, qint64 estimated) { download.progressed(transferred, estimated); },
-        [this, &download](bool succeeded) {
-            const Signal<bool> ended = download.ended;
-            abandon(download.name);
-            ended(succeeded);
+        [this, &download](bool isWhole) {
+            --running_;
+            startWaiting();
+            isWhole ? land(download) : end(download, false);
         },
         download.isWhole);
+}
+
+void Downloader::land(Download& download)
+{
+    download.stage = Stage::Landing;
+    // Syncing on the app's thread would hold up the screen for as long as the disk is busy.
+    download.file->startSync(syncs_);
+    nameOnceSynced(download);
+}
+
+void Downloader::nameOnceSynced(Download& download)
+{
+    clock_.after(clock_.frameLength(), download, [this, &download] {
+        // A document can always be fetched again, so its name needs no sync of the folder.
+        download.file->isSyncing() ? nameOnceSynced(download) : end(download, download.file->commit());
+    });
+}
+
+void Downloader::end(const Download& download, bool succeeded)
+{
+    const Signal<bool> ended = download.ended;
+    downloads_.erase(download.name.text());
+    ended(succeeded);
+}
+
+void Downloader::letGoOnceSynced()
+{
+    std::erase_if(abandoned_, [](const std::shared_ptr<AtomicFile>& file) { return !file->isSyncing(); });
+    if (!abandoned_.empty() && !nextLookAtAbandoned_.pending())
+        nextLookAtAbandoned_ = clock_.after(clock_.frameLength(), *this, [this] { letGoOnceSynced(); });
 }
 
 } // namespace kob

@@ -24,6 +24,10 @@ constexpr auto kPayloadFiles = R"((carica_walkabout|aggiorna_walkabout|carica_at
 /// Case does not count, because it does not on every file system.
 bool isOwnFile(const QString& name)
 {
+    // Most names are a document's or a picture's, and these two looks are much quicker than the match.
+    if (!name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) &&
+        !name.startsWith(QLatin1String("kob_orvane.db"), Qt::CaseInsensitive))
+        return false;
     static const QRegularExpression ownFiles = nameRule(
         R"(kob_orvane\.db.*|libro_.*\.json|)"
         R"((login|local_numbers|fileshare|libri|walkabout|walkabout_domande|cantieri|attendance)\.json|)" +

@@ -5,6 +5,26 @@
 #include <cmath>
 
 namespace kob {
+namespace {
+
+constexpr qsizetype kMostSmallDigits = 9;
+
+/// The value of a text of a few decimal digits and nothing else, such as most levels and ids. Reading a
+/// number in general takes many times longer, and lists of hundreds of records read several each.
+std::optional<int> smallWholeNumberOf(const QString& text)
+{
+    if (text.isEmpty() || text.size() > kMostSmallDigits)
+        return std::nullopt;
+    int number = 0;
+    for (const QChar digit : text) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        number = number * 10 + (digit.unicode() - u'0');
+    }
+    return number;
+}
+
+} // namespace
 
 QString textOf(const QJsonValue& value)
 {
@@ -16,8 +36,13 @@ QString textOf(const QJsonValue& value)
 
 std::optional<double> numberOf(const QJsonValue& value)
 {
-    bool isNumber = value.isDouble();
-    const double number = isNumber ? value.toDouble() : value.toString().toDouble(&isNumber);
+    if (value.isDouble())
+        return std::isfinite(value.toDouble()) ? std::optional(value.toDouble()) : std::nullopt;
+    const QString text = value.toString();
+    if (const std::optional<int> digits = smallWholeNumberOf(text))
+        return *digits;
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
     return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 

@@ -11,6 +11,14 @@ namespace kob::new_files {
 /// Marks the file, or moves its mark to this category. An id that is no whole number cannot be marked.
 void add(Connection& db, const QString& fileId, const QString& categoryId);
 
+struct Mark {
+    QString fileId;
+    QString categoryId;
+};
+
+/// The same for many files, in one statement.
+void add(Connection& db, const std::vector<Mark>& marks);
+
 [[nodiscard]] QSet<QString> markedIds(Connection& db);
 [[nodiscard]] int countIn(Connection& db, const QString& categoryId);
 /// Leaves out the marks without a category, which no page could clear.

@@ -36,8 +36,9 @@ public:
 
     [[nodiscard]] FileCategory category() const
     {
-        return {text("Fileshare_c_id"), text("Fileshare_c_nome"), text("Fileshare_c_descrizione")};
+        return {categoryId(), text("Fileshare_c_nome"), text("Fileshare_c_descrizione")};
     }
+    [[nodiscard]] QString categoryId() const { return text("Fileshare_c_id"); }
 
     // A file whose level is not a number is neither within a user's level nor above it.
     [[nodiscard]] bool isWithin(double userLevel) const { return level() && level() <= userLevel; }

@@ -19,18 +19,24 @@ bool isSameDownload(const SharedFile& a, const SharedFile& b)
 void DocumentFetcher::fetchMissing(const QJsonObject& fileList)
 {
     // One look at the folder in place of one for each file, of which a share may hold hundreds.
-    QSet<QString> present;
+    present_.clear();
     for (const FileName& name : context_.documents.files())
-        present.insert(name.text());
-    std::vector<SharedFile> wanted = viewsOf<SharedFile>(fileList["records"]);
-    std::erase_if(wanted, [&present, level = context_.dati_login.level()](const SharedFile& file) {
-        return file.serverPath().isEmpty() || file.isAbove(level) ||
-               present.contains(file.localName().text());
-    });
-    abandonAllBut(wanted);
-    for (const SharedFile& file : wanted)
-        if (const auto [job, isNew] = jobs_.try_emplace(file.id(), file); isNew)
-            attempt(job->second);
+        present_.insert(name.text());
+    listed_ = viewsOf<SharedFile>(fileList["records"]);
+    next_ = 0;
+    // Only downloads under way can be of files that have gone or changed.
+    if (!jobs_.empty()) {
+        std::vector<SharedFile> wanted = listed_;
+        std::erase_if(wanted, [this](const SharedFile& file) { return !isWanted(file); });
+        abandonAllBut(wanted);
+    }
+    lookAtSome();
+}
+
+bool DocumentFetcher::isWanted(const SharedFile& file) const
+{
+    return !file.serverPath().isEmpty() && !file.isAbove(context_.dati_login.level()) &&
+           !present_.contains(file.localName().text());
 }
 
 void DocumentFetcher::abandonAllBut(const std::vector<SharedFile>& wanted)
@@ -48,6 +54,25 @@ void DocumentFetcher::abandonAllBut(const std::vector<SharedFile>& wanted)
     }
     context_.downloader.abandon(abandoned);
     jobs_ = std::move(goingOn);
+}
+
+void DocumentFetcher::lookAtSome()
+{
+    const std::size_t end = std::min(next_ + static_cast<std::size_t>(kLookedAtPerFrame), listed_.size());
+    for (; next_ < end; ++next_)
+        if (SharedFile& file = listed_[next_]; isWanted(file))
+            if (const auto [job, isNew] = jobs_.try_emplace(file.id(), std::move(file)); isNew)
+                attempt(job->second);
+    if (next_ == listed_.size()) {
+        listed_.clear();
+        next_ = 0;
+    } else if (!nextLook_.pending()) {
+        // What is left of a list is not fetched for somebody who has logged out meanwhile.
+        nextLook_ = context_.clock.after(context_.clock.frameLength(), *this, [this] {
+            if (context_.dati_login.isLoggedIn())
+                lookAtSome();
+        });
+    }
 }
 
 bool DocumentFetcher::Job::isWhole(qint64 length)

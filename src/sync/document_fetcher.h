@@ -13,8 +13,12 @@ namespace kob {
 /// or the network broke it. Such a download is whole when it reaches the record's size; ended short of that,
 /// it fails, unless the download before it ended at the very same byte. A broken connection ends at another
 /// byte each time, while a record that gives too large a size is contradicted at the same byte again.
-class DocumentFetcher {
+class DocumentFetcher final : public Owner {
 public:
+    /// The files of a list looked at, and their documents asked for, in one frame. Hundreds take longer than
+    /// a frame, and only a few downloads run at a time anyway.
+    static constexpr int kLookedAtPerFrame = 50;
+
     /// The whole percent reached, by `Fileshare_id`, of exactly those documents that are being fetched.
     using Progress = QHash<QString, int>;
 
@@ -22,7 +26,8 @@ public:
 
     /// Fetches each listed document that is missing and not above the user's level, and abandons every
     /// other download, that of an older version included. `fileList` is an answer of the file share, as
-    /// in `dati_fileshare` and fileshare.json.
+    /// in `dati_fileshare` and fileshare.json. The files are looked at in the list's order, the first
+    /// `kLookedAtPerFrame` now and as many in each frame after; a document is in the progress from then on.
     void fetchMissing(const QJsonObject& fileList);
 
 private:
@@ -37,7 +42,9 @@ private:
         std::optional<qint64> shortLength;
     };
 
+    [[nodiscard]] bool isWanted(const SharedFile& file) const;
     void abandonAllBut(const std::vector<SharedFile>& wanted);
+    void lookAtSome();
     void attempt(Job& job);
     void noteProgress(const SharedFile& file, qint64 transferred, qint64 estimated);
     void retryLater(Job& job);
@@ -46,6 +53,12 @@ private:
     Context& context_;
     Progress& progress_;
     std::map<QString, Job> jobs_;
+    /// The names in the documents folder at the last `fetchMissing`.
+    QSet<QString> present_;
+    /// The files of the last list, and the first of them still to be looked at.
+    std::vector<SharedFile> listed_;
+    std::size_t next_ = 0;
+    Timer nextLook_;
 };
 
 } // namespace kob

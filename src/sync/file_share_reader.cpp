@@ -2,25 +2,30 @@
 
 #include "state/new_file_marks.h"
 
+#include <ranges>
+
 namespace kob {
 namespace {
 
 QHash<QString, SharedFile> filesById(const QJsonObject& fileList)
 {
+    const std::vector<SharedFile> list = viewsOf<SharedFile>(fileList["records"]);
     QHash<QString, SharedFile> files;
-    for (const SharedFile& file : viewsOf<SharedFile>(fileList["records"]))
+    files.reserve(static_cast<qsizetype>(list.size()));
+    for (const SharedFile& file : list)
         files.insert(file.id(), file);
     return files;
 }
 
+/// Each as the last file of the list that names it gives it.
 std::map<double, FileCategory> categoriesOf(const std::vector<SharedFile>& files)
 {
+    // From the end, so that the hundreds of files of one category read its name and description once.
     std::map<double, FileCategory> categories;
-    for (const SharedFile& file : files) {
-        const FileCategory category = file.category();
-        if (const std::optional<double> number = numberOf(category.id))
-            categories[*number] = category;
-    }
+    for (const SharedFile& file : std::views::reverse(files))
+        if (const std::optional<double> number = numberOf(file.categoryId());
+            number && !categories.contains(*number))
+            categories.emplace(*number, file.category());
     return categories;
 }
 
@@ -60,28 +65,28 @@ void FileShareReader::keep(const Answer& answer)
 
 void FileShareReader::deleteStaleCopies(const FilesById& before, const FilesById& now) const
 {
-    for (const SharedFile& file : now)
-        if (const auto old = before.find(file.id());
-            old != before.end() && old->changeDate() != file.changeDate())
+    for (auto file = now.cbegin(); file != now.cend(); ++file)
+        if (const auto old = before.find(file.key());
+            old != before.end() && old->changeDate() != file->changeDate())
             context().documents.remove(old->localName());
 }
 
 void FileShareReader::updateMarks(const FilesById& before, const FilesById& now) const
 {
-    const auto isNew = [&before](const SharedFile& file) {
-        const auto old = before.find(file.id());
+    const auto isNew = [&before](const QString& id, const SharedFile& file) {
+        const auto old = before.find(id);
         return old == before.end() || old->changeDate() != file.changeDate();
     };
     const double level = context().dati_login.level();
     // The mark of a withdrawn file would be counted for ever once its category has gone too.
     std::vector<QString> withdrawn;
-    for (const SharedFile& file : before)
-        if (!now.contains(file.id()))
-            withdrawn.push_back(file.id());
-    std::vector<SharedFile> marked;
-    for (const SharedFile& file : now)
-        if (isNew(file) && file.isSharedExperience() && file.isWithin(level))
-            marked.push_back(file);
+    for (auto file = before.cbegin(); file != before.cend(); ++file)
+        if (!now.contains(file.key()))
+            withdrawn.push_back(file.key());
+    std::vector<new_files::Mark> marked;
+    for (auto file = now.cbegin(); file != now.cend(); ++file)
+        if (isNew(file.key(), *file) && file->isSharedExperience() && file->isWithin(level))
+            marked.push_back({file.key(), file->categoryId()});
     // Most new lists change no mark, and a write to the database takes a good part of a frame.
     if (!now.isEmpty() && withdrawn.empty() && marked.empty())
         return;
@@ -91,8 +96,7 @@ void FileShareReader::updateMarks(const FilesById& before, const FilesById& now)
             new_files::clearAll(db);
         for (const QString& id : withdrawn)
             new_files::remove(db, id);
-        for (const SharedFile& file : marked)
-            new_files::add(db, file.id(), file.category().id);
+        new_files::add(db, marked);
     });
 }
 

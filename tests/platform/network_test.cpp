@@ -50,9 +50,10 @@ protected:
     bool download(const QString& path, const QString& name, Network::IsWhole isWhole = {})
     {
         std::optional<bool> outcome;
+        const auto target = std::make_shared<AtomicFile>(folder.filePath(name), folder.path());
         network.download(
-            url(path), std::make_shared<AtomicFile>(folder.filePath(name), folder.path()), owner, {},
-            [&](bool succeeded) { outcome = succeeded; }, std::move(isWhole));
+            url(path), target, owner, {}, [&](bool succeeded) { outcome = succeeded && target->commit(); },
+            std::move(isWhole));
         settle(network);
         return outcome.value();
     }

@@ -128,6 +128,25 @@ TEST_F(Downloads, AnErrorPageOrHalfAFileLeavesNothingBehind)
     EXPECT_TRUE(QDir(folder.filePath("app/scratch")).isEmpty());
 }
 
+TEST_F(Downloads, TakeTheirNamesOnlyOnceTheDiskHoldsThemAndNeverOnceAbandoned)
+{
+    fetch("big");
+    test::settle(context->network);
+    EXPECT_FALSE(holds("big"));
+    EXPECT_EQ(context->downloader.landing(), 1U);
+    finishWriting();
+    EXPECT_EQ(stored("big"), content);
+
+    server.putFile("/d/other", content);
+    fetch("other");
+    test::settle(context->network);
+    context->downloader.abandon(FileName::outside("other"));
+    finishWriting();
+    EXPECT_FALSE(holds("other"));
+    EXPECT_THAT(outcomes, testing::ElementsAre(true));
+    EXPECT_TRUE(QDir(folder.filePath("app/scratch")).isEmpty());
+}
+
 TEST_F(Downloads, APictureOnScreenOvertakesTheDocumentsThatWait)
 {
     server.fail("/d/slow", Fault::stall());
@@ -136,7 +155,7 @@ TEST_F(Downloads, APictureOnScreenOvertakesTheDocumentsThatWait)
     fetch("big");
 
     fetch("big", Downloader::Priority::OnScreen);
-    waitUntil([&] { return holds("big"); });
+    stepUntil([&] { return holds("big"); });
 
     server.heal();
     settle();

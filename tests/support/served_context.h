@@ -41,7 +41,16 @@ protected:
     /// system syncs each while the frames go on.
     void finishWriting()
     {
-        while (context->caches.underWay() > 0) {
+        stepUntil([this] { return context->caches.underWay() == 0 && context->downloader.landing() == 0; });
+    }
+
+    /// The same until the condition holds.
+    void stepUntil(const std::function<bool()>& condition)
+    {
+        const QDeadlineTimer deadline(30s);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                throw std::runtime_error("what the test steps the clock for never happened");
             clock.step();
             linger(kFrameTime);
         }

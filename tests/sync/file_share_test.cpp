@@ -72,7 +72,7 @@ protected:
     {
         publish({{.id = "1", .version = "new"}});
         sync->aggiornaDatiFile();
-        waitUntil([&] { return holds("1_doc.pdf"); });
+        stepUntil([&] { return holds("1_doc.pdf"); });
         server.heal();
         settle();
     }
@@ -106,6 +106,26 @@ TEST_F(FileShare, FirstReadMarksAndFetchesWhatTheUserMaySee)
     for (const auto& [number, category] : context->stores.dati_fileshare_categorie)
         categories << category.tit;
     EXPECT_THAT(categories, ElementsAre("Category 3", "Category 7", "Category 10"));
+}
+
+TEST_F(FileShare, AListLongerThanAFrameLooksAtIsFetchedOverFramesAndAllOfItArrives)
+{
+    std::vector<Document> documents;
+    for (int id = 1; id <= 2 * DocumentFetcher::kLookedAtPerFrame + 10; ++id)
+        documents.push_back({.id = QString::number(id)});
+    publish(documents);
+    sync->aggiornaDatiFile();
+    test::settle(*context);
+    EXPECT_EQ(requestsTo("/d/"), DocumentFetcher::kLookedAtPerFrame);
+
+    stepUntil([&] {
+        return std::ranges::all_of(documents, [&](const Document& document) {
+            return holds(document.id + "_doc.pdf") && !context->in_download.contains(document.id);
+        });
+    });
+    const auto all = static_cast<int>(documents.size());
+    EXPECT_EQ(requestsTo("/d/"), all);
+    EXPECT_EQ(marks().size(), all);
 }
 
 TEST_F(FileShare, ALevelRaisedByAnAnswerAppliesToThatAnswer)

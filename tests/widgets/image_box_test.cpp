@@ -17,11 +17,12 @@ protected:
         return createImageFromURL(user->stage().root(), context(), path, cachedPictureName(path), {120, 40},
                                   defaultImage);
     }
-    /// What the box shows once it has been drawn and its downloads have ended.
+    /// What the box shows once it has been drawn and its downloads have ended and taken their names.
     QString shownBy(const ImageBox& box)
     {
         std::ignore = user->screenshot();
         settle(context());
+        user->wait(context().clock.frameLength());
         std::ignore = user->screenshot();
         return getFileFromUrl(box.picture().name);
     }

@@ -4,16 +4,21 @@
 #include "display/text_field.h"
 #include "widgets/number_wheel.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
+
+#include <thread>
 
 namespace kob {
 namespace {
 
 constexpr auto kTransferPatience = 2s;
 constexpr auto kWorkPatience = 2s;
+constexpr auto kDiskPatience = 2s;
+constexpr auto kDiskPoll = 1ms;
 constexpr auto kLongestMotion = 10s;
 constexpr int kDragFrames = 20;
 constexpr int kMostScrolls = 1000;
@@ -89,6 +94,7 @@ void Driver::step()
 {
     awaitNewTransfers();
     awaitWork();
+    awaitTheDisk();
     clock_.step();
     processEvents();
 }
@@ -118,6 +124,14 @@ void Driver::awaitWork()
     patience.start(kWorkPatience);
     while (patience.isActive() && context_.worker.underWay() > 0)
         processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Driver::awaitTheDisk()
+{
+    // The system syncs them without an event to wake for.
+    const QDeadlineTimer patience(kDiskPatience);
+    while (!patience.hasExpired() && context_.downloader.syncing() > 0)
+        std::this_thread::sleep_for(kDiskPoll);
 }
 
 QImage Driver::screenshot()

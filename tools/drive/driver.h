@@ -79,6 +79,8 @@ private:
     void awaitNewTransfers();
     /// Lets the worker's tasks end, so that what the app shows next is complete.
     void awaitWork();
+    /// Lets the system sync the downloads that have come in, so that the next step gives them their names.
+    void awaitTheDisk();
     /// How far the page has to move for the item to be within reach; 0 if it is.
     [[nodiscard]] double distanceToReach(const ScreenItem& item) const;
     void scrollBy(double distance);
