@@ -79,8 +79,8 @@ bool Phone::isBusy()
 {
     const MenuScene* menu = scene();
     return !context().network.underWay().empty() || context().worker.underWay() > 0 ||
-           context().caches.underWay() > 0 || context().disposal.isUnderWay() ||
-           (menu && (menu->isSliding() || isScrolling()));
+           context().caches.underWay() > 0 || context().downloader.landing() > 0 ||
+           context().disposal.isUnderWay() || (menu && (menu->isSliding() || isScrolling()));
 }
 
 void Phone::open(const QString& name)
@@ -113,7 +113,8 @@ double Phone::finishTransfers()
 double Phone::finishWriting()
 {
     double busy = 0;
-    while (context().caches.underWay() > 0 || context().disposal.isUnderWay()) {
+    while (context().caches.underWay() > 0 || context().downloader.landing() > 0 ||
+           context().disposal.isUnderWay()) {
         // The system syncs the files meanwhile, as it would between a screen's frames.
         pacer_.awaitNextFrame();
         busy += timed([&] {

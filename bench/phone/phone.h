@@ -57,8 +57,8 @@ public:
     /// was busy: the time spent waiting for the server is left out.
     double finishTransfers();
     /// Steps the clock, a frame at a time at the device's rate and with nothing drawn, until the files being
-    /// written are on the disk and the lists let go are freed. Returns the milliseconds for which the app's
-    /// thread was busy.
+    /// written or downloaded are on the disk and the lists let go are freed. Returns the milliseconds for
+    /// which the app's thread was busy.
     double finishWriting();
 
     // These are timed: their work falls into the next frame.
