@@ -80,7 +80,8 @@ bool Phone::isBusy()
     const MenuScene* menu = scene();
     return !context().network.underWay().empty() || context().worker.underWay() > 0 ||
            context().caches.underWay() > 0 || context().downloader.landing() > 0 ||
-           context().disposal.isUnderWay() || (menu && (menu->isSliding() || isScrolling()));
+           context().disposal.isUnderWay() || context().clock.hasWorkForNextFrame() ||
+           (menu && (menu->isSliding() || isScrolling()));
 }
 
 void Phone::open(const QString& name)

@@ -111,7 +111,7 @@ void Splash::showLoginScreen(Scene& gg)
         slideTo(Place::Aside);
     };
     gg.returningHome.connect(*this, [this] { slideTo(Place::OnScreen); });
-    loginScreen_ = &add<LoginScreen>(gg, sync_, read, [this] { startSession(); });
+    loginScreen_ = &add<LoginScreen>(gg, sync_, read, [this] { startSessionAfterLogin(); });
     loginScreen_->enter();
 
     back2_.setShown(false);
@@ -139,6 +139,18 @@ void Splash::startSession()
     sync_.startSession();
     coverDuringFirstLoad(*parent(), sync_);
     leave();
+}
+
+void Splash::startSessionAfterLogin()
+{
+    // Storing the login, starting the session and the first frame of leaving each take a good part of a
+    // frame, so each has one of its own. Until the splash moves it hides the whole screen, which costs
+    // little to draw.
+    clock().after(clock().frameLength(), *this, [this] {
+        sync_.startSession();
+        coverDuringFirstLoad(*parent(), sync_);
+        clock().after(clock().frameLength(), *this, [this] { leave(); });
+    });
 }
 
 void Splash::leave()

@@ -28,6 +28,8 @@ private:
     void showLoginScreen(Scene& gg);
     void slideTo(Place place);
     void startSession();
+    /// The same, in the frames after the one that stored the login.
+    void startSessionAfterLogin();
     void leave();
 
     Sync& sync_;

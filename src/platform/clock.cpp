@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include <algorithm>
+
 namespace kob {
 
 bool Timer::pending() const
@@ -39,6 +41,13 @@ Timer Clock::schedule(Duration delay, const TaskPointer& task)
     timers_.emplace(now() + delay, task);
     scheduleChanged();
     return Timer(task);
+}
+
+bool Clock::hasWorkForNextFrame() const
+{
+    const auto end = timers_.upper_bound(now() + frameLength_);
+    return std::any_of(timers_.begin(), end,
+                       [](const auto& timer) { return static_cast<bool>(timer.second->callback); });
 }
 
 std::optional<Duration> Clock::nextTimerDue() const

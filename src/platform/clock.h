@@ -57,6 +57,9 @@ public:
     Timer everyFrame(const Owner& owner, Action action);
     /// Whether anything listens to the frames. While nothing does, only timers wake the app.
     [[nodiscard]] bool wantsFrames() const { return !frameListeners_.empty(); }
+    /// Whether a timer falls due by the end of the next frame: work put off to the next frame, which is
+    /// still under way for whoever waits for the app to settle.
+    [[nodiscard]] bool hasWorkForNextFrame() const;
 
 protected:
     [[nodiscard]] std::optional<Duration> nextTimerDue() const;

@@ -50,16 +50,19 @@ void FileShareReader::scaricaFileMancanti()
         fetcher_.fetchMissing(context().stores.dati_fileshare);
 }
 
+bool FileShareReader::record(const Answer& answer)
+{
+    return answer.data["records"].isArray() &&
+           updateMarks(filesById(context().stores.dati_fileshare), filesById(answer.data));
+}
+
 void FileShareReader::keep(const Answer& answer)
 {
     const FilesById before = filesById(context().stores.dati_fileshare);
-    const FilesById now = filesById(answer.data);
-
     // At a user's first read the copies on the device are those of whoever wrote the cache. They go before
     // the cache is replaced, because nothing else tells their age.
-    deleteStaleCopies(before.isEmpty() ? filesById(cached().value_or(QJsonObject())) : before, now);
-    if (answer.data["records"].isArray())
-        updateMarks(before, now);
+    deleteStaleCopies(before.isEmpty() ? filesById(cached().value_or(QJsonObject())) : before,
+                      filesById(answer.data));
     Reader::keep(answer);
 }
 
@@ -71,7 +74,7 @@ void FileShareReader::deleteStaleCopies(const FilesById& before, const FilesById
             context().documents.remove(old->localName());
 }
 
-void FileShareReader::updateMarks(const FilesById& before, const FilesById& now) const
+bool FileShareReader::updateMarks(const FilesById& before, const FilesById& now) const
 {
     const auto isNew = [&before](const QString& id, const SharedFile& file) {
         const auto old = before.find(id);
@@ -89,7 +92,7 @@ void FileShareReader::updateMarks(const FilesById& before, const FilesById& now)
             marked.push_back({file.key(), file->categoryId()});
     // Most new lists change no mark, and a write to the database takes a good part of a frame.
     if (!now.isEmpty() && withdrawn.empty() && marked.empty())
-        return;
+        return false;
 
     std::ignore = context().database.write([&](Connection& db) {
         if (now.isEmpty())
@@ -98,6 +101,7 @@ void FileShareReader::updateMarks(const FilesById& before, const FilesById& now)
             new_files::remove(db, id);
         new_files::add(db, marked);
     });
+    return true;
 }
 
 } // namespace kob

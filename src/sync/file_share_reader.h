@@ -20,10 +20,13 @@ private:
 
     /// Does nothing on Android, where the host fetches the documents.
     void scaricaFileMancanti();
+    /// The marks of the shared experiences that the answer brings or withdraws.
+    bool record(const Answer& answer) override;
     void keep(const Answer& answer) override;
     void follow(const Answer& /*answer*/) override { followList(); }
     void deleteStaleCopies(const FilesById& before, const FilesById& now) const;
-    void updateMarks(const FilesById& before, const FilesById& now) const;
+    /// True if it wrote.
+    bool updateMarks(const FilesById& before, const FilesById& now) const;
 
     const Signal<>& listChanged_;
     DocumentFetcher fetcher_;

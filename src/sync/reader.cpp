@@ -28,7 +28,7 @@ void Reader::adoptCache()
 
 void Reader::startAdoptingCache()
 {
-    if (deliveredTo_ || adopting_)
+    if (deliveredTo_ || adopting_ || recorded_)
         return;
     std::optional<QByteArray> text = context_.caches.read(FileName::own(route_.cache));
     if (!text)
@@ -46,9 +46,14 @@ void Reader::startAdoptingCache()
                 (context_.views.*route_.views).refresh();
                 succeeded_();
             }
-            for (const Action& arrived : std::exchange(arrivedMeanwhile_, {}))
-                arrived();
+            decodeArrivedMeanwhile();
         });
+}
+
+void Reader::decodeArrivedMeanwhile()
+{
+    for (const Action& arrived : std::exchange(arrivedMeanwhile_, {}))
+        arrived();
 }
 
 std::vector<Query> Reader::queries() const
@@ -93,7 +98,7 @@ void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, 
 {
     // An answer is taken in after the list that it replaces, as it would be after a cache adopted at once:
     // what is new in it is known only then.
-    if (adopting_)
+    if (adopting_ || recorded_)
         return arrivedMeanwhile_.push_back([this, request, body, session] {
             if (isForNow(session))
                 decode(request, body, session);
@@ -153,10 +158,25 @@ void Reader::receive(const QUrl& request, const QByteArray& body, const std::opt
     // The profile comes first, so that a changed level applies to this very answer.
     if (route_.store && session && context_.dati_login.mergeProfile(answer->data))
         context_.views.refreshProfile();
+    if (isHeld || !record(*answer))
+        return takeIn(request, body, *answer, session, isHeld);
+    // A write with its syncs may take most of a frame, and so may taking the answer in.
+    recorded_ = true;
+    context_.clock.after(context_.clock.frameLength(), *this, [this, request, body, kept = *answer, session] {
+        recorded_ = false;
+        if (isForNow(session))
+            takeIn(request, body, kept, session, false);
+        decodeArrivedMeanwhile();
+    });
+}
+
+void Reader::takeIn(const QUrl& request, const QByteArray& body, const Answer& answer,
+                    const Lifetime& session, bool isHeld)
+{
     if (!isHeld)
-        keep(*answer);
-    last_.insert(request, {.body = body, .answer = *answer, .session = session});
-    succeed(*answer);
+        keep(answer);
+    last_.insert(request, {.body = body, .answer = answer, .session = session});
+    succeed(answer);
 }
 
 void Reader::succeed(const Answer& answer)

@@ -16,6 +16,8 @@ namespace kob {
 /// they are, and the rest of a success follows. So does the store, and the cache, when an answer is kept
 /// exactly as what fills the store already, such as the cache that a launch adopted. An answer that arrives
 /// while the cache is being adopted waits for it, so that it replaces the cached list as it would at once.
+/// One that writes to the database first is taken in a frame after that write, and what arrives meanwhile
+/// waits for it as well.
 class Reader : public Owner {
 public:
     /// `succeeded` is raised at the end of each successful read.
@@ -30,7 +32,8 @@ public:
     void adoptCache();
     /// The same, with the file decoded off the app's thread; the views hear of it once the store is filled.
     /// Nothing is adopted if a read has come first or the login has ended meanwhile, and nothing is done
-    /// while an adoption is under way or once the store holds this login's list.
+    /// while an adoption is under way, while an answer waits to be taken in or once the store holds this
+    /// login's list.
     void startAdoptingCache();
 
     /// Whether the store holds an answer for the present login, fresh or from the cache.
@@ -39,6 +42,9 @@ public:
 protected:
     /// The requests of one read.
     [[nodiscard]] virtual std::vector<Query> queries() const;
+    /// Writes to the database what a good answer that differs from the last one changes there. True if it
+    /// wrote: the answer is then taken in a frame later, and answers that arrive meanwhile wait for it.
+    virtual bool record(const Answer& /*answer*/) { return false; }
     /// Takes in a good answer that differs from the last one, before the views hear of it.
     virtual void keep(const Answer& answer);
     /// Follows every good answer, a new one or the last one again, before the views hear of it.
@@ -58,9 +64,12 @@ private:
     };
 
     void decode(const QUrl& request, const std::optional<QByteArray>& body, const Lifetime& session);
+    void decodeArrivedMeanwhile();
     /// `answer` is `body` decoded, as it may be kept. `isHeld` tells that the store holds it already.
     void receive(const QUrl& request, const QByteArray& body, const std::optional<Answer>& answer,
                  const Lifetime& session, bool isHeld);
+    void takeIn(const QUrl& request, const QByteArray& body, const Answer& answer, const Lifetime& session,
+                bool isHeld);
     /// What every good answer brings about, once it is taken in.
     void succeed(const Answer& answer);
     [[nodiscard]] bool isForNow(const Lifetime& session) const;
@@ -80,7 +89,9 @@ private:
     /// Counts the times that the store has been filled.
     quint64 fills_ = 0;
     bool adopting_ = false;
-    /// The answers that arrived while the cache was being adopted, to be decoded after it.
+    /// Whether an answer has been recorded and waits to be taken in.
+    bool recorded_ = false;
+    /// The answers that arrived while the cache was being adopted or an answer waited, to be decoded after.
     std::vector<Action> arrivedMeanwhile_;
     QHash<QUrl, Last> last_;
     /// Answers are numbered as they arrive; by request, the number of the last one taken in.

@@ -30,18 +30,24 @@ protected:
                         clock);
     }
 
-    /// As `test::settle`, and then lets the files being written take their names.
+    /// As `test::settle`, and then lets the files being written take their names and the work put off to
+    /// the next frame run, until what that begins has settled too.
     void settle()
     {
-        test::settle(*context);
-        finishWriting();
+        do {
+            test::settle(*context);
+            finishWriting();
+        } while (!context->network.underWay().empty() || context->worker.underWay() > 0);
     }
 
-    /// Steps the clock a frame at a time, at about the rate of a screen, until no file is being written: the
-    /// system syncs each while the frames go on.
+    /// Steps the clock a frame at a time, at about the rate of a screen, until no file is being written and
+    /// nothing waits for the next frame: the system syncs each file while the frames go on.
     void finishWriting()
     {
-        stepUntil([this] { return context->caches.underWay() == 0 && context->downloader.landing() == 0; });
+        stepUntil([this] {
+            return context->caches.underWay() == 0 && context->downloader.landing() == 0 &&
+                   !context->clock.hasWorkForNextFrame();
+        });
     }
 
     /// The same until the condition holds.

@@ -64,7 +64,7 @@ protected:
         publish({{.id = "1", .version = "old!"}});
         server.fail("/d/1-old!", Fault::stallHalfway());
         sync->aggiornaDatiFile();
-        waitUntil([&] { return progress.value("1") == 50; });
+        stepUntil([&] { return progress.value("1") == 50; });
     }
 
     /// Changes document "1" while the download of its old version hangs, and then lets that end.
@@ -115,6 +115,8 @@ TEST_F(FileShare, AListLongerThanAFrameLooksAtIsFetchedOverFramesAndAllOfItArriv
         documents.push_back({.id = QString::number(id)});
     publish(documents);
     sync->aggiornaDatiFile();
+    // The list is taken in, and its first files fetched, in the frame after its marks are written.
+    stepUntil([&] { return !context->in_download.isEmpty(); });
     test::settle(*context);
     EXPECT_EQ(requestsTo("/d/"), DocumentFetcher::kLookedAtPerFrame);
 
@@ -158,6 +160,23 @@ TEST_F(FileShare, ADocumentThatChangedBetweenTwoUsersIsFetchedAgain)
     startSession(kForeman);
 
     EXPECT_EQ(stored("1_doc.pdf"), "second");
+}
+
+TEST_F(FileShare, AListIsTakenInAFrameAfterItsMarksAndNotAtAllOnceItsLoginHasEnded)
+{
+    CountingView fileCard;
+    context->views.groups_fileshare.add(fileCard);
+    publish({{"1"}});
+    sync->aggiornaDatiFile();
+    test::settle(*context);
+    EXPECT_THAT(marks(), ElementsAre("1 in 3"));
+    EXPECT_TRUE(context->stores.dati_fileshare.isEmpty());
+    EXPECT_EQ(fileCard.refreshes, 0);
+
+    sync->cancelTimersAgg();
+    settle();
+    EXPECT_TRUE(context->stores.dati_fileshare.isEmpty());
+    EXPECT_FALSE(holds("1_doc.pdf"));
 }
 
 TEST_F(FileShare, WithdrawnDocumentsLoseTheirMarksAndAreNoLongerTried)
@@ -243,7 +262,7 @@ TEST_F(FileShare, AfterALogoutARunningDownloadEndsAndAFailedOneIsLeft)
     server.fail("/d/2", Fault::status(500));
     publish({{.id = "1", .version = "old!"}, {"2"}});
     sync->aggiornaDatiFile();
-    waitUntil([&] { return requestsTo("/d/2") == 1 && context->network.underWay().size() == 1; });
+    stepUntil([&] { return requestsTo("/d/2") == 1 && context->network.underWay().size() == 1; });
 
     sync->cancelTimersAgg();
     server.heal();
