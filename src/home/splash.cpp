@@ -144,12 +144,14 @@ void Splash::startSession()
 void Splash::startSessionAfterLogin()
 {
     // Storing the login, starting the session and the first frame of leaving each take a good part of a
-    // frame, so each has one of its own. Until the splash moves it hides the whole screen, which costs
-    // little to draw.
+    // frame, so each has one of its own. Until the splash moves or the cover comes over it, it hides the
+    // whole screen and costs little to draw.
     clock().after(clock().frameLength(), *this, [this] {
         sync_.startSession();
-        coverDuringFirstLoad(*parent(), sync_);
-        clock().after(clock().frameLength(), *this, [this] { leave(); });
+        clock().after(clock().frameLength(), *this, [this] {
+            coverDuringFirstLoad(*parent(), sync_);
+            leave();
+        });
     });
 }
 

@@ -4,6 +4,7 @@
 #include "state/json.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 namespace kob {
 namespace {
@@ -118,10 +119,11 @@ void DocumentsFolder::remove(const FileName& name) const
 
 std::vector<FileName> DocumentsFolder::files() const
 {
+    // Unsorted, and each file's type taken from its entry in the folder: a look at each of hundreds of files
+    // takes milliseconds.
     std::vector<FileName> names;
-    for (const QFileInfo& file : QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden))
-        if (!file.isSymLink())
-            names.push_back(FileName::own(file.fileName()));
+    for (QDirIterator file(folder_, QDir::Files | QDir::Hidden | QDir::NoSymLinks); file.hasNext();)
+        names.push_back(FileName::own(file.nextFileInfo().fileName()));
     return names;
 }
 

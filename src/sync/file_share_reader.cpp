@@ -52,17 +52,19 @@ void FileShareReader::scaricaFileMancanti()
 
 bool FileShareReader::record(const Answer& answer)
 {
-    return answer.data["records"].isArray() &&
-           updateMarks(filesById(context().stores.dati_fileshare), filesById(answer.data));
+    compared_ = {.before = filesById(context().stores.dati_fileshare), .now = filesById(answer.data)};
+    return answer.data["records"].isArray() && updateMarks(compared_->before, compared_->now);
 }
 
 void FileShareReader::keep(const Answer& answer)
 {
-    const FilesById before = filesById(context().stores.dati_fileshare);
+    // Finding a long list's files by their ids takes a good part of a millisecond, so it is done once.
+    if (!compared_)
+        compared_ = {.before = filesById(context().stores.dati_fileshare), .now = filesById(answer.data)};
+    const auto [before, now] = *std::exchange(compared_, std::nullopt);
     // At a user's first read the copies on the device are those of whoever wrote the cache. They go before
     // the cache is replaced, because nothing else tells their age.
-    deleteStaleCopies(before.isEmpty() ? filesById(cached().value_or(QJsonObject())) : before,
-                      filesById(answer.data));
+    deleteStaleCopies(before.isEmpty() ? filesById(cached().value_or(QJsonObject())) : before, now);
     Reader::keep(answer);
 }
 

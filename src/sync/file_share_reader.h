@@ -28,6 +28,13 @@ private:
     /// True if it wrote.
     bool updateMarks(const FilesById& before, const FilesById& now) const;
 
+    /// The files of the store and of an answer, compared by `record` for the `keep` of the same answer,
+    /// which follows before the store changes.
+    struct Comparison {
+        FilesById before;
+        FilesById now;
+    };
+    std::optional<Comparison> compared_;
     const Signal<>& listChanged_;
     DocumentFetcher fetcher_;
 };
