@@ -78,7 +78,7 @@ void removeDrafts(const QString& scratchFolder)
             QFile::remove(file.filePath());
 }
 
-BackgroundSyncs::BackgroundSyncs() = default;
+BackgroundSyncs::BackgroundSyncs(Mode mode) : mode_(mode) {}
 
 BackgroundSyncs::~BackgroundSyncs()
 {
@@ -110,7 +110,8 @@ BackgroundSyncs::Ticket BackgroundSyncs::start(int handle, bool ofContent, int o
     }
 #ifdef Q_OS_LINUX
     // Made at the first sync, since letting go of it takes the system a while.
-    if (system_ == 0 && ::syscall(SYS_io_setup, kMostSyncsAtOnce, &system_) != 0)
+    if (mode_ == Mode::InTheBackground && system_ == 0 &&
+        ::syscall(SYS_io_setup, kMostSyncsAtOnce, &system_) != 0)
         system_ = 0;
     iocb request{};
     request.aio_data = ticket;

@@ -29,7 +29,13 @@ class BackgroundSyncs {
 public:
     using Ticket = std::uint64_t;
 
-    BackgroundSyncs();
+    enum class Mode {
+        InTheBackground,
+        /// Each at once, as where the system has no syncs in the background.
+        AtOnce,
+    };
+
+    explicit BackgroundSyncs(Mode mode = Mode::InTheBackground);
     BackgroundSyncs(const BackgroundSyncs&) = delete;
     BackgroundSyncs& operator=(const BackgroundSyncs&) = delete;
     /// Waits for the syncs under way, since the system cannot call them off.
@@ -46,6 +52,7 @@ private:
     Ticket start(int handle, bool ofContent, int ownedHandle);
     void collect();
 
+    Mode mode_;
     /// The system's handle on the syncs, or 0 where it has none.
     unsigned long system_ = 0;
     Ticket lastTicket_ = 0;

@@ -36,6 +36,26 @@ TEST_F(Timers, RunInOrderEachAtItsOwnTime)
     EXPECT_THAT(times, ElementsAre(7ms, 14ms, 21ms, 28ms));
 }
 
+TEST_F(Timers, AreWorkForTheNextFrameWhenLiveAndDueByItsEnd)
+{
+    clock.after(2 * clock.frameLength(), owner, note('b'));
+    EXPECT_FALSE(clock.hasWorkForNextFrame());
+    Timer cancelled = clock.after(clock.frameLength(), owner, note('x'));
+    {
+        const Tag gone;
+        clock.after(0ms, gone, note('y'));
+    }
+    EXPECT_TRUE(clock.hasWorkForNextFrame());
+    cancelled.cancel();
+    EXPECT_FALSE(clock.hasWorkForNextFrame());
+
+    clock.step();
+    EXPECT_TRUE(clock.hasWorkForNextFrame());
+    clock.step();
+    EXPECT_FALSE(clock.hasWorkForNextFrame());
+    EXPECT_EQ(events, "b");
+}
+
 TEST_F(Timers, EndWithTheirOwnerOrWhenCancelledEvenFromInside)
 {
     auto page = std::make_unique<Tag>();
