@@ -179,6 +179,21 @@ TEST_F(FileShare, AListIsTakenInAFrameAfterItsMarksAndNotAtAllOnceItsLoginHasEnd
     EXPECT_FALSE(holds("1_doc.pdf"));
 }
 
+TEST_F(FileShare, AListThatArrivesWhileAnotherWaitsToBeTakenInIsComparedWithThatOne)
+{
+    publish({{"1"}, {"2"}});
+    sync->aggiornaDatiFile();
+    test::settle(*context);
+    publish({{"1"}});
+    sync->aggiornaDatiFile();
+    test::settle(*context);
+
+    settle();
+    // Compared with the empty store, the second list would have withdrawn nothing.
+    EXPECT_THAT(marks(), ElementsAre("1 in 3"));
+    EXPECT_EQ(sharedFiles(context->stores).size(), 1U);
+}
+
 TEST_F(FileShare, WithdrawnDocumentsLoseTheirMarksAndAreNoLongerTried)
 {
     server.fail("/d/2", Fault::status(404));
