@@ -50,10 +50,16 @@ void FileShareReader::scaricaFileMancanti()
         fetcher_.fetchMissing(context().stores.dati_fileshare);
 }
 
-bool FileShareReader::record(const Answer& answer)
+FileShareReader::Recording FileShareReader::record(const Answer& answer)
 {
+    if (!answer.data["records"].isArray())
+        return Recording::None;
     compared_ = {.before = filesById(context().stores.dati_fileshare), .now = filesById(answer.data)};
-    return answer.data["records"].isArray() && updateMarks(compared_->before, compared_->now);
+    const Recording recording = updateMarks(compared_->before, compared_->now);
+    // Not taken in, the answer has no `keep` to use the comparison.
+    if (recording == Recording::Failed)
+        compared_.reset();
+    return recording;
 }
 
 void FileShareReader::keep(const Answer& answer)
@@ -76,7 +82,7 @@ void FileShareReader::deleteStaleCopies(const FilesById& before, const FilesById
             context().documents.remove(old->localName());
 }
 
-bool FileShareReader::updateMarks(const FilesById& before, const FilesById& now) const
+FileShareReader::Recording FileShareReader::updateMarks(const FilesById& before, const FilesById& now) const
 {
     const auto isNew = [&before](const QString& id, const SharedFile& file) {
         const auto old = before.find(id);
@@ -94,16 +100,16 @@ bool FileShareReader::updateMarks(const FilesById& before, const FilesById& now)
             marked.push_back({file.key(), file->categoryId()});
     // Most new lists change no mark, and a write to the database takes a good part of a frame.
     if (!now.isEmpty() && withdrawn.empty() && marked.empty())
-        return false;
+        return Recording::None;
 
-    std::ignore = context().database.write([&](Connection& db) {
+    const bool written = context().database.write([&](Connection& db) {
         if (now.isEmpty())
             new_files::clearAll(db);
         for (const QString& id : withdrawn)
             new_files::remove(db, id);
         new_files::add(db, marked);
     });
-    return true;
+    return written ? Recording::Written : Recording::Failed;
 }
 
 } // namespace kob

@@ -21,12 +21,11 @@ private:
     /// Does nothing on Android, where the host fetches the documents.
     void scaricaFileMancanti();
     /// The marks of the shared experiences that the answer brings or withdraws.
-    bool record(const Answer& answer) override;
+    Recording record(const Answer& answer) override;
     void keep(const Answer& answer) override;
     void follow(const Answer& /*answer*/) override { followList(); }
     void deleteStaleCopies(const FilesById& before, const FilesById& now) const;
-    /// True if it wrote.
-    bool updateMarks(const FilesById& before, const FilesById& now) const;
+    Recording updateMarks(const FilesById& before, const FilesById& now) const;
 
     /// The files of the store and of an answer, compared by `record` for the `keep` of the same answer,
     /// which follows before the store changes.

@@ -158,8 +158,13 @@ void Reader::receive(const QUrl& request, const QByteArray& body, const std::opt
     // The profile comes first, so that a changed level applies to this very answer.
     if (route_.store && session && context_.dati_login.mergeProfile(answer->data))
         context_.views.refreshProfile();
-    if (isHeld || !record(*answer))
+    const Recording recording = isHeld ? Recording::None : record(*answer);
+    if (recording == Recording::None)
         return takeIn(request, body, *answer, session, isHeld);
+    // Taken in, the answer would be the one that the next is compared with, and what it changes would be
+    // lost.
+    if (recording == Recording::Failed)
+        return readAgainAfter(kRetryDelay);
     // A write with its syncs may take most of a frame, and so may taking the answer in.
     recorded_ = true;
     context_.clock.after(context_.clock.frameLength(), *this, [this, request, body, kept = *answer, session] {

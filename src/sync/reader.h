@@ -42,9 +42,16 @@ public:
 protected:
     /// The requests of one read.
     [[nodiscard]] virtual std::vector<Query> queries() const;
-    /// Writes to the database what a good answer that differs from the last one changes there. True if it
-    /// wrote: the answer is then taken in a frame later, and answers that arrive meanwhile wait for it.
-    virtual bool record(const Answer& /*answer*/) { return false; }
+    enum class Recording {
+        /// The answer changes nothing in the database, and is taken in at once.
+        None,
+        /// It is taken in a frame later, and answers that arrive meanwhile wait for it.
+        Written,
+        /// It is not taken in: the read is tried again later, and writes then what it changes.
+        Failed,
+    };
+    /// Writes to the database what a good answer that differs from the last one changes there.
+    virtual Recording record(const Answer& /*answer*/) { return Recording::None; }
     /// Takes in a good answer that differs from the last one, before the views hear of it.
     virtual void keep(const Answer& answer);
     /// Follows every good answer, a new one or the last one again, before the views hear of it.

@@ -194,6 +194,24 @@ TEST_F(FileShare, AListThatArrivesWhileAnotherWaitsToBeTakenInIsComparedWithThat
     EXPECT_EQ(sharedFiles(context->stores).size(), 1U);
 }
 
+TEST_F(FileShare, AListWhoseMarksCannotBeWrittenIsNotTakenInButReadAgain)
+{
+    read({{"1"}});
+    // As a full disk would refuse them.
+    write([](Connection& db) {
+        db.run("CREATE TRIGGER refuse BEFORE INSERT ON new_files BEGIN SELECT RAISE(ABORT, 'full'); END");
+    });
+    read({{"1"}, {"2"}});
+    EXPECT_EQ(sharedFiles(context->stores).size(), 1U);
+    EXPECT_FALSE(holds("2_doc.pdf"));
+
+    write([](Connection& db) { db.run("DROP TRIGGER refuse"); });
+    pass(kRetryDelay);
+    EXPECT_THAT(marks(), ElementsAre("1 in 3", "2 in 3"));
+    EXPECT_EQ(sharedFiles(context->stores).size(), 2U);
+    EXPECT_TRUE(holds("2_doc.pdf"));
+}
+
 TEST_F(FileShare, WithdrawnDocumentsLoseTheirMarksAndAreNoLongerTried)
 {
     server.fail("/d/2", Fault::status(404));
