@@ -146,9 +146,9 @@ void Splash::startSessionAfterLogin()
     // Storing the login, starting the session and the first frame of leaving each take a good part of a
     // frame, so each has one of its own. Until the splash moves or the cover comes over it, it hides the
     // whole screen and costs little to draw.
-    clock().after(clock().frameLength(), *this, [this] {
+    clock().inNextFrame(*this, [this] {
         sync_.startSession();
-        clock().after(clock().frameLength(), *this, [this] {
+        clock().inNextFrame(*this, [this] {
             coverDuringFirstLoad(*parent(), sync_);
             leave();
         });

@@ -52,6 +52,11 @@ public:
     [[nodiscard]] Duration frameLength() const { return frameLength_; }
 
     Timer after(Duration delay, const Owner& owner, Action action);
+    /// Runs `action` a frame from now, for work that would make this frame too long.
+    Timer inNextFrame(const Owner& owner, Action action)
+    {
+        return after(frameLength_, owner, std::move(action));
+    }
     Timer every(Duration period, const Owner& owner, Action action);
     /// Runs `action` once per display frame, from the next one on.
     Timer everyFrame(const Owner& owner, Action action);

@@ -67,8 +67,7 @@ void CacheFiles::writeOn(Draft& draft)
 
 void CacheFiles::writeNextFrame(Draft& draft)
 {
-    draft.next = clock_.after(clock_.frameLength(), *this,
-                              [this, name = draft.name.text()] { writeOn(drafts_.at(name)); });
+    draft.next = clock_.inNextFrame(*this, [this, name = draft.name.text()] { writeOn(drafts_.at(name)); });
 }
 
 void CacheFiles::finish(const Draft& draft)

@@ -19,7 +19,7 @@ void Disposal::letGo(QJsonValue value)
         return;
     held_.push_back(std::move(value));
     if (!next_.pending())
-        next_ = clock_.after(clock_.frameLength(), *this, [this] { freeSome(); });
+        next_ = clock_.inNextFrame(*this, [this] { freeSome(); });
 }
 
 void Disposal::freeSome()
@@ -42,7 +42,7 @@ void Disposal::freeSome()
         }
     }
     if (!held_.empty())
-        next_ = clock_.after(clock_.frameLength(), *this, [this] { freeSome(); });
+        next_ = clock_.inNextFrame(*this, [this] { freeSome(); });
 }
 
 } // namespace kob

@@ -100,7 +100,7 @@ void Downloader::land(Download& download)
 
 void Downloader::nameOnceSynced(Download& download)
 {
-    clock_.after(clock_.frameLength(), download, [this, &download] {
+    clock_.inNextFrame(download, [this, &download] {
         // A document can always be fetched again, so its name needs no sync of the folder.
         download.file->isSyncing() ? nameOnceSynced(download) : end(download, download.file->commit());
     });
@@ -117,7 +117,7 @@ void Downloader::letGoOnceSynced()
 {
     std::erase_if(abandoned_, [](const std::shared_ptr<AtomicFile>& file) { return !file->isSyncing(); });
     if (!abandoned_.empty() && !nextLookAtAbandoned_.pending())
-        nextLookAtAbandoned_ = clock_.after(clock_.frameLength(), *this, [this] { letGoOnceSynced(); });
+        nextLookAtAbandoned_ = clock_.inNextFrame(*this, [this] { letGoOnceSynced(); });
 }
 
 } // namespace kob

@@ -68,7 +68,7 @@ void DocumentFetcher::lookAtSome()
         next_ = 0;
     } else if (!nextLook_.pending()) {
         // What is left of a list is not fetched for somebody who has logged out meanwhile.
-        nextLook_ = context_.clock.after(context_.clock.frameLength(), *this, [this] {
+        nextLook_ = context_.clock.inNextFrame(*this, [this] {
             if (context_.dati_login.isLoggedIn())
                 lookAtSome();
         });

@@ -167,7 +167,7 @@ void Reader::receive(const QUrl& request, const QByteArray& body, const std::opt
         return readAgainAfter(kRetryDelay);
     // A write with its syncs may take most of a frame, and so may taking the answer in.
     recorded_ = true;
-    context_.clock.after(context_.clock.frameLength(), *this, [this, request, body, kept = *answer, session] {
+    context_.clock.inNextFrame(*this, [this, request, body, kept = *answer, session] {
         recorded_ = false;
         if (isForNow(session))
             takeIn(request, body, kept, session, false);
