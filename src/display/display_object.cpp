@@ -103,7 +103,7 @@ Timer DisplayObject::transition(const Pose& target, const Timing& timing, Action
 void DisplayObject::boundsChanged()
 {
     if (parent_)
-        parent_->childFrameChanged();
+        parent_->childFrameChanged(*this);
     poseChanged();
 }
 

@@ -47,6 +47,8 @@ void Group::adopt(std::unique_ptr<DisplayObject> child)
     if (!lifetime())
         child->endCallbacks();
     children_.push_back(std::move(child));
+    if (placedKnown_)
+        placed_.emplace_back();
     children_.back()->boundsChanged();
 }
 
@@ -55,14 +57,35 @@ std::unique_ptr<DisplayObject> Group::take(DisplayObject& child)
     // From the top, so that emptying a long list does not search it for every row.
     const auto place =
         std::ranges::find(children_.rbegin(), children_.rend(), &child, &std::unique_ptr<DisplayObject>::get);
+    const auto index = std::distance(children_.begin(), std::next(place).base());
     std::unique_ptr<DisplayObject> taken = std::move(*place);
-    children_.erase(std::next(place).base());
-    child.boundsChanged();
+    children_.erase(children_.begin() + index);
+    if (placedKnown_)
+        placed_.erase(placed_.begin() + index);
     child.parent_ = nullptr;
+    childrenChanged();
+    child.poseChanged();
     return taken;
 }
 
-void Group::childFrameChanged()
+void Group::childFrameChanged(const DisplayObject& child)
+{
+    // Most changes come to the newest children, rows just added or a header brought to the front; a change
+    // further down, as in a relayout, has every frame looked at again.
+    constexpr std::size_t kSearched = 8;
+    if (placedKnown_) {
+        const std::size_t searched = std::min(kSearched, children_.size());
+        const auto newest = std::ranges::find(children_.rbegin(), children_.rbegin() + searched, &child,
+                                              &std::unique_ptr<DisplayObject>::get);
+        if (newest == children_.rbegin() + searched)
+            placedKnown_ = false;
+        else
+            placed_[std::distance(children_.begin(), std::next(newest).base())].stale = true;
+    }
+    childrenChanged();
+}
+
+void Group::childrenChanged()
 {
     // Without cached bounds here, the groups above have none that depend on them either.
     if (std::exchange(childrenBounds_, std::nullopt) && !size_)
@@ -72,8 +95,19 @@ void Group::childFrameChanged()
 void Group::presentContent(const QRectF& view)
 {
     const QRectF visible = clips_ ? view & bounds() : view;
-    for (const auto& child : children_)
-        child->present(visible);
+    if (!std::exchange(placedKnown_, true))
+        placed_.assign(children_.size(), {});
+    for (std::size_t index = 0; index < children_.size(); ++index) {
+        Placed& placed = placed_[index];
+        DisplayObject& child = *children_[index];
+        if (std::exchange(placed.stale, false))
+            placed = {.frame = child.frame(), .hidden = !child.itemVisible_, .stale = false};
+        // Hidden, and away from the screen, it stays hidden.
+        if (placed.hidden && !placed.frame.intersects(visible))
+            continue;
+        child.present(visible);
+        placed.hidden = !child.itemVisible_;
+    }
 }
 
 void Group::collectTouchTargets(QPointF point, std::vector<Weak<DisplayObject>>& targets)

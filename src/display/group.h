@@ -46,13 +46,25 @@ private:
 
     void adopt(std::unique_ptr<DisplayObject> child);
     [[nodiscard]] std::unique_ptr<DisplayObject> take(DisplayObject& child);
-    void childFrameChanged();
+    void childFrameChanged(const DisplayObject& child);
+    void childrenChanged();
 
     void presentContent(const QRectF& view) override;
     void collectTouchTargets(QPointF point, std::vector<Weak<DisplayObject>>& targets) override;
     void endCallbacks() override;
 
+    /// A child's frame, unless it is stale, and whether its item was hidden at the last present.
+    struct Placed {
+        QRectF frame;
+        bool hidden = false;
+        bool stale = true;
+    };
+
     Children children_;
+    /// One for each child, while known. So a long list's rows far from the screen are passed over without a
+    /// look at any of them.
+    std::vector<Placed> placed_;
+    bool placedKnown_ = false;
     int childrenAdopted_ = 0;
     std::optional<QSizeF> size_;
     bool clips_ = false;

@@ -98,6 +98,32 @@ TEST_F(BareStage, WhatChangesOutOfViewIsDrawnAsItNowIsWhenItComesBack)
     EXPECT_EQ(colorAt(30, 30), "#ff0000");
 }
 
+TEST_F(BareStage, ARowOfAScrolledListIsDrawnAsItNowIsWhenItComesIntoView)
+{
+    Group& list = creaGruppo(root);
+    creaRect(list, {20, 20}, Qt::red);
+    Rect& far = creaRect(list, {20, 20}, Qt::blue);
+    far.setTop(2000);
+    Rect& farther = creaRect(list, {20, 20}, Qt::green);
+    farther.setTop(4000);
+    EXPECT_EQ(colorAt(5, 5), "#ff0000");
+
+    list.setTop(-2000);
+    EXPECT_EQ(colorAt(5, 5), "#0000ff");
+    far.setShown(false);
+    EXPECT_EQ(colorAt(5, 5), "#ffffff");
+    // Shown again, and moved, while the list is scrolled elsewhere.
+    list.setTop(-4000);
+    EXPECT_EQ(colorAt(5, 5), "#00ff00");
+    far.setShown(true);
+    far.setLeft(10);
+    list.setTop(-2000);
+    EXPECT_EQ(colorAt(5, 5), "#ffffff");
+    EXPECT_EQ(colorAt(15, 5), "#0000ff");
+    farther.setTop(2000);
+    EXPECT_EQ(colorAt(5, 5), "#00ff00");
+}
+
 TEST_F(BareStage, WhatMovesByLessThanHalfAPixelIsDrawnAsBefore)
 {
     Text& text = creaText(root, "Glyphs", 12);
