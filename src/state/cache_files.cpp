@@ -59,10 +59,25 @@ void CacheFiles::writeOn(Draft& draft)
             return finish(draft);
         }
         draft.folderSync = syncs_.syncFolderOf(documents_.path(draft.name));
-    } else if (draft.folderSync && syncs_.outcome(*draft.folderSync)) {
+    } else if (draft.folderSync && hasFolderSynced(draft)) {
         return finish(draft);
     }
     writeNextFrame(draft);
+}
+
+bool CacheFiles::hasFolderSynced(Draft& draft)
+{
+    if (!draft.isFolderSynced)
+        draft.isFolderSynced = syncs_.outcome(*draft.folderSync).has_value();
+    return draft.isFolderSynced;
+}
+
+std::size_t CacheFiles::syncing()
+{
+    return static_cast<std::size_t>(std::ranges::count_if(drafts_, [this](auto& named) {
+        Draft& draft = named.second;
+        return draft.folderSync ? !hasFolderSynced(draft) : draft.isSyncStarted && draft.file->isSyncing();
+    }));
 }
 
 void CacheFiles::writeNextFrame(Draft& draft)

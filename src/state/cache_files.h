@@ -33,6 +33,8 @@ public:
 
     /// The number of files that are being written.
     [[nodiscard]] std::size_t underWay() const { return drafts_.size(); }
+    /// The number of those whose bytes or name the system is syncing, which needs no frame to end.
+    [[nodiscard]] std::size_t syncing();
 
 private:
     struct Draft {
@@ -44,6 +46,7 @@ private:
         bool isSyncStarted = false;
         /// Of the name, once it is given.
         std::optional<BackgroundSyncs::Ticket> folderSync;
+        bool isFolderSynced = false;
         Timer next;
     };
 
@@ -51,6 +54,8 @@ private:
     /// system sync them, gives the file its name once they are on the disk, and then syncs the name.
     void writeOn(Draft& draft);
     void writeNextFrame(Draft& draft);
+    /// Whether the sync of the name has ended, well or not.
+    bool hasFolderSynced(Draft& draft);
     void finish(const Draft& draft);
 
     const DocumentsFolder& documents_;

@@ -39,6 +39,17 @@ TEST_F(Caches, AListTakesItsNameOnceEveryPieceIsOnTheDiskAndTheOneBeforeStaysWho
     EXPECT_EQ(caches().underWay(), 0U);
 }
 
+TEST_F(Caches, TheSyncsOfACopyEndWithoutAFrameAndThenItsNameIsGiven)
+{
+    caches().write(kList, copyOf('a'));
+    while (caches().underWay() > 0) {
+        // Whoever waits for the disk waits without frames.
+        waitUntil([this] { return caches().syncing() == 0; });
+        clock.step();
+    }
+    EXPECT_EQ(stored(kList.text()), copyOf('a'));
+}
+
 TEST_F(Caches, ANewerCopyTakesThePlaceOfOneUnderWay)
 {
     caches().write(kList, copyOf('a'));

@@ -130,7 +130,7 @@ void Driver::awaitTheDisk()
 {
     // The system syncs them without an event to wake for.
     const QDeadlineTimer patience(kDiskPatience);
-    while (!patience.hasExpired() && context_.downloader.syncing() > 0)
+    while (!patience.hasExpired() && context_.downloader.syncing() + context_.caches.syncing() > 0)
         std::this_thread::sleep_for(kDiskPoll);
 }
 

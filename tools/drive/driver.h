@@ -79,7 +79,8 @@ private:
     void awaitNewTransfers();
     /// Lets the worker's tasks end, so that what the app shows next is complete.
     void awaitWork();
-    /// Lets the system sync the downloads that have come in, so that the next step gives them their names.
+    /// Lets the system sync the downloads that have come in and the cache files being written, so that the
+    /// next steps give them their names. A restart then finds the lists that the app had cached.
     void awaitTheDisk();
     /// How far the page has to move for the item to be within reach; 0 if it is.
     [[nodiscard]] double distanceToReach(const ScreenItem& item) const;
