@@ -68,7 +68,12 @@ void CacheFiles::writeOn(Draft& draft)
 bool CacheFiles::hasFolderSynced(Draft& draft)
 {
     if (!draft.isFolderSynced)
-        draft.isFolderSynced = syncs_.outcome(*draft.folderSync).has_value();
+        if (const std::optional<bool> synced = syncs_.outcome(*draft.folderSync)) {
+            // The copy has its name all the same; only a power cut may bring back the one before.
+            if (!*synced)
+                qCWarning(appLog) << "Cannot sync the name of" << draft.name.text();
+            draft.isFolderSynced = true;
+        }
     return draft.isFolderSynced;
 }
 
