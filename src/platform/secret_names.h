@@ -8,7 +8,7 @@
 
 namespace kob {
 
-/// The name of the user's key, in a query, a JSON member and the login record alike.
+/// The name of the user's key.
 inline constexpr QLatin1String kKeyName("apikey");
 
 /// The names under which a secret travels. What stands under them goes neither into the log nor onto the
