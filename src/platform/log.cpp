@@ -1,5 +1,7 @@
 #include "platform/log.h"
 
+#include "platform/secret_names.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -19,9 +21,18 @@ bool isChatter(const QString& message)
            message.startsWith("This plugin does not support createPlatformOpenGLContext");
 }
 
+/// A pattern that matches any of `kSecretNames`.
+QString anyOfSecretNames()
+{
+    QStringList names;
+    for (const QLatin1String name : kSecretNames)
+        names << QRegularExpression::escape(name);
+    return names.join('|');
+}
+
 bool isSecret(const QString& key, const QJsonValue& value)
 {
-    return key == "apikey" || key == "password" || withoutSecrets(value.toString()) != value.toString();
+    return isSecretName(key) || lineWithoutSecrets(value.toString()) != value.toString();
 }
 
 bool isContainer(const QJsonValue& value)
@@ -68,16 +79,16 @@ void installLog()
         if (isChatter(message))
             return;
         std::fprintf(stderr, "%s\n",
-                     qUtf8Printable(withoutSecrets(qFormatLogMessage(type, context, message))));
+                     qUtf8Printable(lineWithoutSecrets(qFormatLogMessage(type, context, message))));
     });
 }
 
-QString withoutSecrets(QString line)
+QString lineWithoutSecrets(QString line)
 {
     // In a query the value ends at the next parameter; in JSON only at its closing quotation mark.
     // Never destroyed, because libraries still log while the process exits.
     static const auto& secret = *new QRegularExpression(
-        R"re((?:apikey|password)(?:(?:=|%3D)\K[^&\s"]+|"\s*:\s*"\K(?:[^"\\]|\\.)+))re",
+        "(?:" + anyOfSecretNames() + ")" + R"re((?:(?:=|%3D)\K[^&\s"]+|"\s*:\s*"\K(?:[^"\\]|\\.)+))re",
         QRegularExpression::CaseInsensitiveOption);
     return line.replace(secret, "***");
 }
@@ -86,7 +97,7 @@ QString dump(const QJsonValue& value)
 {
     if (isContainer(value))
         return heading(value) + dumpEntries(value, 2) + "}\n\n";
-    return "  " + withoutSecrets(value.toVariant().toString()) + "\n\n";
+    return "  " + lineWithoutSecrets(value.toVariant().toString()) + "\n\n";
 }
 
 void print_r(const QJsonValue& value)

@@ -126,7 +126,7 @@ void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, 
             std::optional<Answer> answer = Answer::from(body);
             if (!answer)
                 return Decoded{};
-            Answer kept = withoutSecrets(*answer);
+            Answer kept = answerWithoutSecrets(*answer);
             if (!held.isEmpty() && kept.text == held)
                 return Decoded{.answer = Answer(), .isHeld = true};
             return Decoded{.answer = std::move(kept)};

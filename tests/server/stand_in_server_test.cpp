@@ -115,6 +115,9 @@ TEST_F(StandInServerTest, OnlyTheKeyOfALoginThatStillHoldsIsServed)
     EXPECT_EQ(profile["Referente_nome"], "Tom");
     EXPECT_FALSE(profile.contains("password"));
     EXPECT_EQ(profile["apikey"], apikey) << "as the operator's server echoes it";
+    const QJsonValue echo = read(kSites)["richiesta"];
+    EXPECT_EQ(echo["parametri"][0]["apikey"], apikey) << "as other servers repeat it";
+    EXPECT_EQ(echo["chiave"], apikey);
     EXPECT_TRUE(get("/news/?apikey=" + encoded(apikey)));
 
     server->revokeLogin(kForeman.username);

@@ -23,6 +23,17 @@ Response logIn(Store& store, const Request& request)
     return Response::json(loginAnswerFor(*user));
 }
 
+/// The request as some servers give it back beside their answer: the query, with the name of the key written
+/// with an escape, and the key once more on its own.
+QByteArray echoOf(const Request& request)
+{
+    QJsonObject query;
+    for (auto parameter = request.query.cbegin(); parameter != request.query.cend(); ++parameter)
+        query.insert(parameter.key(), parameter.value());
+    const QJsonObject echo{{"parametri", QJsonArray{query}}, {"chiave", request.query.value("apikey")}};
+    return QJsonDocument(echo).toJson(QJsonDocument::Compact).replace(R"("apikey":)", R"("\u0061pikey":)");
+}
+
 template <List list>
 Response readList(Store& store, const Request& request)
 {
@@ -31,7 +42,10 @@ Response readList(Store& store, const Request& request)
         return Response::code(codes::kUnknownKey);
     QJsonObject answer = store.list(list);
     answer["autenticazione"] = profileBlock(*user);
-    return Response::json(answer);
+    Response response = Response::json(answer);
+    response.body.chop(1);
+    response.body += R"(,"richiesta":)" + echoOf(request) + '}';
+    return response;
 }
 
 Response readBookList(Store& store, const Request&)
