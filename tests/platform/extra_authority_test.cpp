@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <span>
+
 namespace kob::test {
 namespace {
 
@@ -27,6 +29,21 @@ QString kept(const QString& path, const QList<QSslCertificate>& certificates)
     return path;
 }
 
+struct Case {
+    const char* what;
+    QList<QSslCertificate> chain;
+    /// The file given with --ca.
+    QString trusted;
+    QString host;
+    bool vouched;
+};
+
+void expectVerdicts(std::span<const Case> cases)
+{
+    for (const Case& each : cases)
+        EXPECT_EQ(extraAuthorityVouchesFor(each.chain, each.trusted, each.host), each.vouched) << each.what;
+}
+
 TEST(ExtraAuthority, VouchesOnlyForAChainThatLeadsToItAndNamesTheHost)
 {
     const QTemporaryDir folder;
@@ -34,13 +51,7 @@ TEST(ExtraAuthority, VouchesOnlyForAChainThatLeadsToItAndNamesTheHost)
     const Certificate selfSigned = Certificate::keptIn(folder.filePath("self"), Issuer::Itself);
     const Certificate stranger = Certificate::keptIn(folder.filePath("stranger"), Issuer::Authority);
 
-    const struct {
-        const char* what;
-        QList<QSslCertificate> chain;
-        QString authority;
-        QString host;
-        bool vouched;
-    } cases[] = {
+    const Case cases[] = {
         {"signed by the authority", chainOf(signedOne), signedOne.trustPath, "127.0.0.1", true},
         {"by its other name", chainOf(signedOne), signedOne.trustPath, "localhost", true},
         {"a certificate trusted as itself", chainOf(selfSigned), selfSigned.trustPath, "localhost", true},
@@ -55,8 +66,7 @@ TEST(ExtraAuthority, VouchesOnlyForAChainThatLeadsToItAndNamesTheHost)
         {"an authority that is no file", chainOf(signedOne), folder.filePath("missing.pem"), "127.0.0.1",
          false},
     };
-    for (const auto& each : cases)
-        EXPECT_EQ(extraAuthorityVouchesFor(each.chain, each.authority, each.host), each.vouched) << each.what;
+    expectVerdicts(cases);
 }
 
 TEST(ExtraAuthority, AnyCertificateOfTheFileMayEndAChainButNothingElseIsLeftUnchecked)
@@ -76,13 +86,7 @@ TEST(ExtraAuthority, AnyCertificateOfTheFileMayEndAChainButNothingElseIsLeftUnch
         kept(folder.filePath("mixed.pem"), QSslCertificate::fromPath(stranger.trustPath) +
                                                QSslCertificate::fromPath(server.intermediatePath));
 
-    const struct {
-        const char* what;
-        QList<QSslCertificate> chain;
-        QString trusted;
-        QString host;
-        bool vouched;
-    } cases[] = {
+    const Case cases[] = {
         {"the root", presented, server.trustPath, "127.0.0.1", true},
         {"the intermediate", presented, server.intermediatePath, "127.0.0.1", true},
         {"the server's own certificate", presented, ownAlone, "localhost", true},
@@ -100,8 +104,7 @@ TEST(ExtraAuthority, AnyCertificateOfTheFileMayEndAChainButNothingElseIsLeftUnch
         {"an expired certificate, as itself", chainOf(expired),
          kept(folder.filePath("expired.pem"), {chainOf(expired).first()}), "127.0.0.1", false},
     };
-    for (const auto& each : cases)
-        EXPECT_EQ(extraAuthorityVouchesFor(each.chain, each.trusted, each.host), each.vouched) << each.what;
+    expectVerdicts(cases);
 }
 
 } // namespace
