@@ -38,6 +38,7 @@ constexpr Option kPrint{"settings", "",
 constexpr Option kHelp{"help", "", "prints this and exits"};
 
 constexpr qint64 kMegabyte = qint64{1} << 20;
+/// A terabyte: beyond any answer, and far from an overflow.
 constexpr qint64 kMostMegabytes = qint64{1} << 20;
 constexpr int kMostPort = 65535;
 
@@ -168,7 +169,7 @@ Device checkedDevice(const Given& name)
     name.refuse("one of " + Device::names().join(", "));
 }
 
-/// Empty, as --settings prints it where there is none, it names none.
+/// An empty path names none, as --settings prints it where there is none.
 QString checkedCertificates(const Given& path)
 {
     if (path.text.isEmpty())
