@@ -33,6 +33,14 @@ bool expectHost(X509_VERIFY_PARAM* checks, const QByteArray& host)
                                X509_VERIFY_PARAM_set1_host(checks, host.constData(), 0));
 }
 
+/// An operator may hand out its intermediate authority, or the server's own certificate, rather than a root
+/// that signs itself. Everything else is checked as before: the signatures up to that certificate, that each
+/// certificate on the way may sign the next, the dates and the host.
+bool letAnyTrustedCertificateEndTheChain(X509_VERIFY_PARAM* checks)
+{
+    return X509_VERIFY_PARAM_set_flags(checks, X509_V_FLAG_PARTIAL_CHAIN) == 1;
+}
+
 } // namespace
 
 bool extraAuthorityVouchesFor(const QList<QSslCertificate>& chain, const QString& authorityFile,
@@ -49,6 +57,7 @@ bool extraAuthorityVouchesFor(const QList<QSslCertificate>& chain, const QString
                                presented.get()) &&
            X509_STORE_CTX_set_default(check.get(), "ssl_server") &&
            expectHost(X509_STORE_CTX_get0_param(check.get()), host.toUtf8()) &&
+           letAnyTrustedCertificateEndTheChain(X509_STORE_CTX_get0_param(check.get())) &&
            X509_verify_cert(check.get()) == 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -21,21 +22,39 @@ struct Option {
 
 constexpr Option kSettings[] = {
     {"server", "URL", "the server's base URL (https)"},
-    {"ca", "FILE", "one more certificate to trust"},
+    {"ca", "FILE", "certificates to trust beside the system's: an authority's or the server's own"},
     {"data", "DIR", "where data is kept"},
     {"device", "NAME", "iphone, ipad, android or android-tablet"},
-    {"probe", "HOST[:PORT]", "the host that tells whether there is a network"},
+    {"probe", "HOST[:PORT]", "the host that tells whether there is a network; by default the server"},
     {"support", "ADDRESS", "the e-mail address for forgotten passwords"},
     {"legal", "TEXT", "the legal line of the login panel"},
-    {"largest-answer", "MB", "the largest answer to the login or a read that is taken; default 32"},
+    {"largest-answer", "MB",
+     "the largest answer to the login, a read or an upload that is taken; default 32"},
 };
 constexpr Option kConfig{"config", "FILE",
                          "a file of name=VALUE lines with any of the above; options override it"};
 constexpr Option kPrint{"settings", "",
-                        "prints the settings given by the file and the options, checked, and exits"};
+                        "prints the settings as the app will use them, defaults included, and exits"};
 constexpr Option kHelp{"help", "", "prints this and exits"};
 
-using Values = QMap<QString, QString>;
+constexpr qint64 kMegabyte = qint64{1} << 20;
+/// A terabyte: beyond any answer, and far from an overflow.
+constexpr qint64 kMostMegabytes = qint64{1} << 20;
+constexpr int kMostPort = 65535;
+
+/// A setting's value, and where it was given, so that a refusal can point there: "--server", or
+/// "kob.ini, line 3: server".
+struct Given {
+    QString text;
+    QString source;
+
+    [[noreturn]] void refuse(const QString& wanted) const
+    {
+        throw StartupError(source + " takes " + wanted + ", not \"" + text + '"');
+    }
+};
+
+using Values = QMap<QString, Given>;
 
 QStringList settingNames()
 {
@@ -61,11 +80,11 @@ void printOption(const Option& option)
     std::exit(EXIT_SUCCESS);
 }
 
-QString checkedPath(const QString& path, const QString& option)
+QString checkedPath(const Given& path)
 {
-    if (path.isEmpty())
-        throw StartupError("--" + option + " needs a path");
-    return path;
+    if (path.text.isEmpty())
+        path.refuse("a path");
+    return QFileInfo(path.text).absoluteFilePath();
 }
 
 /// "name=VALUE" lines; blank lines and those that start with # or ; are skipped. A value is taken as it
@@ -84,25 +103,29 @@ Values readFileValues(const QString& path)
         if (text.isEmpty() || text.startsWith('#') || text.startsWith(';'))
             continue;
         const qsizetype equals = text.indexOf('=');
-        const QString name = equals < 0 ? text : text.left(equals).trimmed();
+        const QString name =
+            equals < 0 ? text.section(QRegularExpression("\\s"), 0, 0) : text.left(equals).trimmed();
         // A typo must not leave the app on the built-in server.
-        if (equals < 0 || !settingNames().contains(name))
+        if (!settingNames().contains(name))
             throw StartupError(place + "unknown setting \"" + name + "\"; the settings are " +
                                settingNames().join(", "));
+        if (equals < 0)
+            throw StartupError(place + "the setting \"" + name + "\" needs a value: write " + name +
+                               "=VALUE");
         QString value = text.mid(equals + 1).trimmed();
         if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
             value = value.mid(1, value.size() - 2);
-        values[name] = value;
+        values[name] = {value, place + name};
     }
     return values;
 }
 
-struct Given {
+struct Arguments {
     Values values;
     bool print = false;
 };
 
-Given readValues(const QStringList& arguments)
+Arguments readArguments(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(QStringList{"h", kHelp.name}, kHelp.meaning));
@@ -117,50 +140,93 @@ Given readValues(const QStringList& arguments)
     if (!parser.positionalArguments().isEmpty())
         throw StartupError("unexpected argument " + parser.positionalArguments().first());
 
-    Given given{.print = parser.isSet(kPrint.name)};
+    Arguments given{.print = parser.isSet(kPrint.name)};
     if (parser.isSet(kConfig.name))
-        given.values = readFileValues(checkedPath(parser.value(kConfig.name), kConfig.name));
+        given.values =
+            readFileValues(checkedPath({parser.value(kConfig.name), QString("--") + kConfig.name}));
     for (const QString& name : settingNames())
         if (parser.isSet(name))
-            given.values[name] = parser.value(name);
+            given.values[name] = {parser.value(name), "--" + name};
     return given;
 }
 
-QString checkedLink(const QString& text)
+QString checkedLink(const Given& text)
 {
-    const QUrl url(text, QUrl::StrictMode);
+    const QUrl url(text.text, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != "https" || url.host().isEmpty() || url.hasQuery() ||
         url.hasFragment())
-        throw StartupError("the server's base URL must be an https URL, not \"" + text + '"');
+        text.refuse("an https URL without a query");
     QString link = url.toString(QUrl::FullyEncoded);
     while (link.endsWith('/'))
         link.chop(1);
     return link;
 }
 
-Device checkedDevice(const QString& name)
+Device checkedDevice(const Given& name)
 {
-    if (auto device = Device::named(name))
+    if (auto device = Device::named(name.text))
         return *device;
-    throw StartupError("unknown device \"" + name + "\"; choose one of " + Device::names().join(", "));
+    name.refuse("one of " + Device::names().join(", "));
 }
 
-QString checkedCertificate(const QString& path)
+/// An empty path names none, as --settings prints it where there is none.
+QString checkedCertificates(const Given& path)
 {
+    if (path.text.isEmpty())
+        return {};
     // Qt's own parser would load the TLS backend, before there is an application object for it.
-    if (!readFile(path).value_or("").contains("-----BEGIN CERTIFICATE-----"))
-        throw StartupError("cannot read a certificate from " + path);
-    return path;
+    if (!readFile(path.text).value_or("").contains("-----BEGIN CERTIFICATE-----"))
+        path.refuse("a PEM file of certificates");
+    return checkedPath(path);
 }
 
-qint64 checkedSize(const QString& megabytes)
+/// Empty stands for the server.
+QString checkedProbe(const Given& host)
 {
-    constexpr qint64 kMostMegabytes = 1 << 20;
+    if (host.text.isEmpty())
+        return {};
+    const QUrl address("//" + host.text, QUrl::StrictMode);
+    // After the closing bracket of an IPv6 address, if there is one.
+    const bool namesPort = host.text.lastIndexOf(':') > host.text.lastIndexOf(']');
+    if (!address.isValid() || address.host().isEmpty() || !address.userInfo().isEmpty() ||
+        !address.path().isEmpty() || address.hasQuery() || address.hasFragment() ||
+        (namesPort && (address.port() < 1 || address.port() > kMostPort)))
+        host.refuse(QString("a host or host:PORT, with a port from 1 to %1").arg(kMostPort));
+    return host.text;
+}
+
+qint64 checkedSize(const Given& megabytes)
+{
     bool isNumber = false;
-    const qint64 number = megabytes.toLongLong(&isNumber);
+    const qint64 number = megabytes.text.toLongLong(&isNumber);
     if (!isNumber || number < 1 || number > kMostMegabytes)
-        throw StartupError("--largest-answer takes a whole number of megabytes, not \"" + megabytes + '"');
-    return number << 20;
+        megabytes.refuse(QString("a whole number of megabytes from 1 to %1").arg(kMostMegabytes));
+    return number * kMegabyte;
+}
+
+/// As the settings file takes it back: in double quotes where the file would trim it or drop its quotes.
+QString asInFile(const QString& value)
+{
+    const bool looksQuoted = value.size() >= 2 && value.startsWith('"') && value.endsWith('"');
+    return looksQuoted || value != value.trimmed() ? '"' + value + '"' : value;
+}
+
+/// Every setting as the app will use it, defaults included, as lines of a settings file.
+[[noreturn]] void printAndExit(const Settings& settings, const QString& deviceName)
+{
+    const QMap<QString, QString> used{
+        {"server", settings.link},
+        {"ca", settings.extraCertificate},
+        {"data", settings.dataFolder},
+        {"device", deviceName},
+        {"probe", settings.probeAddress().authority()},
+        {"support", settings.supportAddress},
+        {"legal", settings.legalLine},
+        {"largest-answer", QString::number(settings.largestAnswer / kMegabyte)},
+    };
+    for (const QString& name : settingNames())
+        std::cout << qPrintable(name + '=' + asInFile(used[name])) << '\n';
+    std::exit(EXIT_SUCCESS);
 }
 
 } // namespace
@@ -174,29 +240,26 @@ QUrl Settings::probeAddress() const
 
 Settings readSettings(const QStringList& arguments)
 {
-    const auto [values, print] = readValues(arguments);
+    const auto [values, print] = readArguments(arguments);
+    const auto valueOf = [&](const QString& name, const QString& byDefault) {
+        return values.value(name, {byDefault, "--" + name});
+    };
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 
     Settings settings;
-    settings.link = checkedLink(values.value("server", settings.link));
-    settings.dataFolder =
-        QFileInfo(checkedPath(values.value("data", userData + "/orvane-kob"), "data")).absoluteFilePath();
-    settings.probeHost = values.value("probe");
-    settings.supportAddress = values.value("support", settings.supportAddress);
-    settings.legalLine = values.value("legal", settings.legalLine);
-    if (values.contains("device"))
-        settings.device = checkedDevice(values["device"]);
-    if (values.contains("largest-answer"))
-        settings.largestAnswer = checkedSize(values["largest-answer"]);
-    if (values.contains("ca"))
-        settings.extraCertificate = checkedCertificate(checkedPath(values["ca"], "ca"));
+    settings.link = checkedLink(valueOf("server", settings.link));
+    settings.extraCertificate = checkedCertificates(valueOf("ca", {}));
+    settings.dataFolder = checkedPath(valueOf("data", userData + "/orvane-kob"));
+    const Given device = valueOf("device", Settings::kDefaultDevice);
+    settings.device = checkedDevice(device);
+    settings.probeHost = checkedProbe(valueOf("probe", {}));
+    settings.supportAddress = valueOf("support", settings.supportAddress).text;
+    settings.legalLine = valueOf("legal", settings.legalLine).text;
+    settings.largestAnswer =
+        checkedSize(valueOf("largest-answer", QString::number(settings.largestAnswer / kMegabyte)));
 
-    if (print) {
-        for (const QString& name : settingNames())
-            if (values.contains(name))
-                std::cout << qPrintable(name + '=' + values[name]) << '\n';
-        std::exit(EXIT_SUCCESS);
-    }
+    if (print)
+        printAndExit(settings, device.text);
     return settings;
 }
 

@@ -9,12 +9,14 @@ namespace kob {
 
 /// What an operator or a developer chooses, through the settings file or the command line.
 struct Settings {
+    static constexpr const char* kDefaultDevice = "iphone";
+
     /// The server's base URL: https, without a closing slash.
     QString link = "https://kob.orvane.example";
-    /// A PEM file with one more certificate to trust, or empty.
+    /// A PEM file of certificates to trust beside the system's, or empty.
     QString extraCertificate;
     QString dataFolder;
-    Device device = *Device::named("iphone");
+    Device device = *Device::named(kDefaultDevice);
     QString supportAddress = "support@orvane.example";
     QString legalLine = "© ORVANE. All rights reserved. ";
     /// "host" or "host:port" that tells whether there is a network. Empty stands for the server.
@@ -27,8 +29,10 @@ struct Settings {
 };
 
 /// Reads a command line, program name included, and the settings file that it names.
-/// Prints the usage and exits on --help; prints what was given and exits on --settings, once it is known to
-/// be usable. Throws StartupError for anything it cannot use, an unknown setting too.
+/// Prints the usage and exits on --help. On --settings, once they are known to be usable, prints every
+/// setting as the app will use it, defaults included, as lines that the settings file takes back, and exits.
+/// Throws StartupError for anything it cannot use, an unknown setting too, naming the option or the file's
+/// line that gave it.
 [[nodiscard]] Settings readSettings(const QStringList& arguments);
 
 } // namespace kob

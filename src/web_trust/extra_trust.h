@@ -6,8 +6,8 @@
 
 namespace kob {
 
-/// Lets a web view trust one certificate beside the system's. The web engine has no setting for that, and
-/// QML cannot see which certificates a server has presented.
+/// Lets a web view trust the certificates of one file beside the system's, as the app's requests do. The web
+/// engine has no setting for that, and QML cannot see which certificates a server has presented.
 class ExtraTrust : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -15,7 +15,8 @@ class ExtraTrust : public QObject {
     Q_PROPERTY(QString certificate MEMBER certificate_)
 
 public:
-    /// Whether the server's chain leads to the certificate, is in date and is made out to the server.
+    /// Whether the server's chain leads to one of the file's certificates, is in date and is made out to the
+    /// server.
     [[nodiscard]] Q_INVOKABLE bool vouchesFor(const QWebEngineCertificateError& error) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/sqlite.h"
+#include "server/certificate.h"
 #include "server/stand_in_server.h"
 #include "support/values.h"
 #include "support/waiting.h"
@@ -83,6 +84,13 @@ protected:
         return answers;
     }
 
+    void writeFile(const QString& name, const QByteArray& content)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
     QTemporaryDir folder;
 };
 
@@ -100,16 +108,47 @@ TEST_F(Programs, RefuseBadOptionsInOneLineAndWriteNothing)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
-TEST_F(Programs, KobPrintsTheSettingsGivenOnceTheyAreUsableAndStartsNothing)
+TEST_F(Programs, KobPrintsEverySettingAsTheAppWillUseItAndStartsNothing)
 {
-    QFile file(folder.filePath("kob.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("device=ipad\nlegal=© Orvane, Milan\n");
-    file.close();
+    const QString here = QFileInfo(folder.path()).canonicalFilePath();
+    const Outcome defaults = execute("kob", {"--settings"});
+    EXPECT_EQ(defaults.exitCode, 0) << defaults.err.toStdString();
+    EXPECT_EQ(defaults.out, QString("server=https://127.0.0.1:1\n"
+                                    "ca=\n"
+                                    "data=%1/data\n"
+                                    "device=iphone\n"
+                                    "probe=127.0.0.1:1\n"
+                                    "support=support@orvane.example\n"
+                                    "legal=\"© ORVANE. All rights reserved. \"\n"
+                                    "largest-answer=32\n")
+                                .arg(here)
+                                .toUtf8());
 
-    const Outcome outcome = execute("kob", {"--config", "kob.ini", "--settings", "--device", "android"});
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
-    EXPECT_EQ(outcome.out, "server=https://127.0.0.1:1\ndata=data\ndevice=android\nlegal=© Orvane, Milan\n");
+    const QString certificate = server::Certificate::keptIn(folder.filePath("server")).path;
+    ASSERT_TRUE(QFile::copy(certificate, folder.filePath("ca.pem")));
+    writeFile("kob.ini", "largest-answer=0032\nprobe=Probe.Example\nlegal=\"© Orvane, Milan \"\nca=ca.pem\n"
+                         "device=ipad\n");
+    const Outcome given = execute("kob", {"--config", "kob.ini", "--settings", "--server",
+                                          "https://Kob.Example/", "--device", "android"});
+    EXPECT_EQ(given.exitCode, 0) << given.err.toStdString();
+    EXPECT_EQ(given.out, QString("server=https://kob.example\n"
+                                 "ca=%1/ca.pem\n"
+                                 "data=%1/data\n"
+                                 "device=android\n"
+                                 "probe=probe.example:80\n"
+                                 "support=support@orvane.example\n"
+                                 "legal=\"© Orvane, Milan \"\n"
+                                 "largest-answer=32\n")
+                             .arg(here)
+                             .toUtf8());
+
+    // What is printed is a settings file that gives the same again; the options of every run name the server.
+    for (const QByteArray& printed : {defaults.out, given.out}) {
+        writeFile("printed.ini", printed);
+        const QString server = QString(printed).section('\n', 0, 0).section('=', 1);
+        const Outcome again = execute("kob", {"--config", "printed.ini", "--settings", "--server", server});
+        EXPECT_EQ(again.out, printed) << again.err.toStdString();
+    }
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("data")));
 }
 

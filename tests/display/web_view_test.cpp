@@ -88,5 +88,17 @@ TEST_F(WebViewTest, AnExtraCertificateMayBeAnAuthority)
     EXPECT_EQ(signedByAuthority.requests("/first.html").size(), 1);
 }
 
+TEST_F(WebViewTest, AnExtraCertificateMayBeAnIntermediateAuthority)
+{
+    const QString keptIn = folder.filePath("operator");
+    server::StandInServer operatorServer(keptIn, 0, server::StandInServer::Log::Requests,
+                                         server::Issuer::Intermediate);
+    operatorServer.putFile("/first.html", "<body bgcolor=red>");
+    open(QUrl(operatorServer.url().toString() + "/first.html"),
+         server::Certificate::keptIn(keptIn, server::Issuer::Intermediate).intermediatePath);
+    awaitColor(kMiddle, Qt::red);
+    EXPECT_EQ(operatorServer.requests("/first.html").size(), 1);
+}
+
 } // namespace
 } // namespace kob::test

@@ -1,8 +1,10 @@
 #include "platform/stepped_clock.h"
+#include "server/disk.h"
 #include "server/stand_in_server.h"
 #include "support/values.h"
 #include "support/waiting.h"
 
+#include <QSslCertificate>
 #include <QTemporaryDir>
 
 #include <malloc.h>
@@ -254,6 +256,35 @@ TEST_F(Http, AnExtraCertificateMayBeAnAuthority)
     settle(trusting);
     EXPECT_EQ(answer, "transport error");
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(Http, AnExtraCertificateMayBeAnIntermediateAuthorityOrTheServersOwn)
+{
+    // As an operator's server does, this one presents its own certificate and an intermediate authority's,
+    // signed by a root that nobody trusts.
+    const QString keptIn = folder.filePath("operator");
+    server::StandInServer operatorServer(keptIn, 0, server::StandInServer::Log::Requests,
+                                         server::Issuer::Intermediate);
+    const server::Certificate files = server::Certificate::keptIn(keptIn, server::Issuer::Intermediate);
+    const QString own = folder.filePath("own.pem");
+    server::writeFile(own, QSslCertificate::fromPath(files.path).value(0).toPem());
+    const server::Certificate stranger =
+        server::Certificate::keptIn(folder.filePath("stranger"), server::Issuer::Intermediate);
+
+    for (const QString& trusted : {files.trustPath, files.intermediatePath, own}) {
+        Network trusting(clock, trusted);
+        startPost(trusting, QUrl(operatorServer.url().toString() + kBookList));
+        settle(trusting);
+        EXPECT_TRUE(QJsonDocument::fromJson(answer.value()).isObject()) << trusted.toStdString();
+    }
+    operatorServer.clearRequests();
+    for (const QString& trusted : {stranger.trustPath, stranger.intermediatePath}) {
+        Network wary(clock, trusted);
+        startPost(wary, QUrl(operatorServer.url().toString() + kBookList));
+        settle(wary);
+        EXPECT_EQ(answer, "transport error");
+    }
+    EXPECT_TRUE(operatorServer.requests().empty());
 }
 
 TEST_F(Http, RedirectsWithinTheOriginAreFollowedEachAsARequestOfItsOwn)

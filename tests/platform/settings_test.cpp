@@ -58,7 +58,14 @@ TEST(Settings, WhatCannotBeUsedIsRefusedInOneLineThatNamesIt)
                                  {"--ca", "/dev/null"},
                                  {"--largest-answer", "0"},
                                  {"--largest-answer", "1.5"},
-                                 {"--largest-answer", "many"}};
+                                 {"--largest-answer", "many"},
+                                 {"--probe", "host.example:99999"},
+                                 {"--probe", "host.example:0"},
+                                 {"--probe", "host.example:"},
+                                 {"--probe", "host.example:http"},
+                                 {"--probe", "someone@host.example"},
+                                 {"--probe", "host.example/path"},
+                                 {"--probe", "[::1]:65536"}};
     for (const QStringList& arguments : cases) {
         const std::string culprit = QString(arguments.last()).remove("--").toStdString();
         EXPECT_THAT([&] { std::ignore = readSettings(QStringList("kob") + arguments); },
@@ -67,21 +74,30 @@ TEST(Settings, WhatCannotBeUsedIsRefusedInOneLineThatNamesIt)
     }
 }
 
-TEST(Settings, AFileLineThatIsNoSettingIsRefusedByItsNameAndNumber)
+TEST(Settings, AFileLineThatCannotBeUsedIsRefusedByTheFileAndTheLine)
 {
     for (const auto& [line, culprit] :
          {std::pair("sever=https://kob.example", "line 2: unknown setting \"sever\""),
           std::pair("[kob]", "line 2: unknown setting \"[kob]\""),
-          std::pair("server https://kob.example", "line 2: unknown setting"),
+          std::pair("sever https://kob.example", "line 2: unknown setting \"sever\""),
           std::pair("config=other.ini", "line 2: unknown setting \"config\""),
-          std::pair("server=http://kob.example", "http://kob.example")}) {
+          std::pair("server", "line 2: the setting \"server\" needs a value: write server=VALUE"),
+          std::pair("largest-answer 64", "line 2: the setting \"largest-answer\" needs a value"),
+          std::pair("server=http://kob.example", "line 2: server takes an https URL"),
+          std::pair("largest-answer=many", "line 2: largest-answer takes a whole number of megabytes"),
+          std::pair("probe=kob.example:99999", "line 2: probe takes a host or host:PORT"),
+          std::pair("device=watch", "line 2: device takes one of iphone"),
+          std::pair("ca=/dev/null", "line 2: ca takes a PEM file"),
+          std::pair("data=", "line 2: data takes a path")}) {
         const SettingsFile file(QByteArray("device=ipad\n") + line + "\n");
         EXPECT_THAT(
             [&] {
                 std::ignore = readSettings({"kob", "--config", file.fileName()});
             },
-            testing::ThrowsMessage<StartupError>(
-                testing::AllOf(testing::HasSubstr(culprit), testing::Not(testing::HasSubstr("\n")))));
+            testing::ThrowsMessage<StartupError>(testing::AllOf(
+                testing::StartsWith(file.fileName().toStdString() + ", " + culprit),
+                testing::Not(testing::HasSubstr("--")), testing::Not(testing::HasSubstr("\n")))))
+            << line;
     }
 }
 
@@ -89,8 +105,11 @@ TEST(Settings, TheProbeGoesToTheServerUnlessItIsGivenAHost)
 {
     for (const auto& [probe, address] :
          {std::pair("", "s.example:443"), std::pair("p.example", "p.example:80"),
-          std::pair("127.0.0.1:8080", "127.0.0.1:8080")})
-        EXPECT_EQ((Settings{.link = "https://s.example", .probeHost = probe}.probeAddress().authority()),
+          std::pair("127.0.0.1:8080", "127.0.0.1:8080"), std::pair("P.Example:65535", "p.example:65535"),
+          std::pair("[::1]:1", "[::1]:1")})
+        EXPECT_EQ(readSettings({"kob", "--server", "https://s.example", "--probe", probe})
+                      .probeAddress()
+                      .authority(),
                   address);
 }
 

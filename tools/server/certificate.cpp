@@ -32,8 +32,16 @@ constexpr std::array kServerExtensions{
     Extension{NID_ext_key_usage, "serverAuth"},
 };
 
+/// Of the authority that signs the server's certificate.
 constexpr std::array kAuthorityExtensions{
     Extension{NID_basic_constraints, "critical,CA:TRUE,pathlen:0"},
+    Extension{NID_key_usage, "critical,keyCertSign,cRLSign"},
+    Extension{NID_subject_key_identifier, "hash"},
+};
+
+/// Of the root authority that signs an intermediate one.
+constexpr std::array kRootExtensions{
+    Extension{NID_basic_constraints, "critical,CA:TRUE,pathlen:1"},
     Extension{NID_key_usage, "critical,keyCertSign,cRLSign"},
     Extension{NID_subject_key_identifier, "hash"},
 };
@@ -54,14 +62,15 @@ struct Signer {
 
 /// Signed by `signer`, or by itself when the signer's certificate is null.
 Owned<X509> certificateFor(EVP_PKEY* key, const char* commonName, std::span<const Extension> extensions,
-                           Signer signer)
+                           Signer signer, Validity validity = Validity::Current)
 {
     Owned<X509> certificate(X509_new(), X509_free);
     X509* x509 = certificate.get();
     require(x509 && X509_set_version(x509, X509_VERSION_3) && X509_set_pubkey(x509, key));
     require(ASN1_INTEGER_set_uint64(X509_get_serialNumber(x509), QRandomGenerator::system()->generate64()));
+    const std::chrono::seconds end = validity == Validity::Current ? kLifetime : -kBackdating / 2;
     require(X509_gmtime_adj(X509_getm_notBefore(x509), -kBackdating.count()));
-    require(X509_gmtime_adj(X509_getm_notAfter(x509), kLifetime.count()));
+    require(X509_gmtime_adj(X509_getm_notAfter(x509), end.count()));
 
     X509_NAME* name = X509_get_subject_name(x509);
     require(X509_NAME_add_entry_by_NID(name, NID_commonName, MBSTRING_ASC,
@@ -105,30 +114,49 @@ void writePem(const QString& path, const std::function<int(BIO*)>& encode)
 
 } // namespace
 
-Certificate Certificate::keptIn(const QString& folder, Issuer issuer)
+Certificate Certificate::keptIn(const QString& folder, Issuer issuer, Validity validity)
 {
     const QDir directory(folder);
     Certificate files{.path = directory.absoluteFilePath("certificate.pem"),
                       .keyPath = directory.absoluteFilePath("key.pem")};
     files.trustPath = issuer == Issuer::Itself ? files.path : directory.absoluteFilePath("authority.pem");
-    if (QFile::exists(files.path) && QFile::exists(files.keyPath) && QFile::exists(files.trustPath))
+    if (issuer == Issuer::Intermediate)
+        files.intermediatePath = directory.absoluteFilePath("intermediate.pem");
+    if (QFile::exists(files.path) && QFile::exists(files.keyPath) && QFile::exists(files.trustPath) &&
+        (files.intermediatePath.isEmpty() || QFile::exists(files.intermediatePath)))
         return files;
 
     const Owned<EVP_PKEY> key = newKey();
-    const Owned<EVP_PKEY> authorityKey = newKey();
-    const Owned<X509> authority =
-        issuer == Issuer::Authority
-            ? certificateFor(authorityKey.get(), "K.O.B. stand-in authority", kAuthorityExtensions, {})
-            : Owned<X509>(nullptr, X509_free);
+    const Owned<EVP_PKEY> rootKey = newKey();
+    const Owned<EVP_PKEY> intermediateKey = newKey();
+    Owned<X509> root(nullptr, X509_free);
+    Owned<X509> intermediate(nullptr, X509_free);
+    Signer signer{nullptr, nullptr};
+    if (issuer != Issuer::Itself) {
+        const std::span<const Extension> extensions =
+            issuer == Issuer::Authority ? std::span(kAuthorityExtensions) : std::span(kRootExtensions);
+        root = certificateFor(rootKey.get(), "K.O.B. stand-in authority", extensions, signer);
+        signer = {root.get(), rootKey.get()};
+    }
+    if (issuer == Issuer::Intermediate) {
+        intermediate = certificateFor(intermediateKey.get(), "K.O.B. stand-in intermediate authority",
+                                      kAuthorityExtensions, signer);
+        signer = {intermediate.get(), intermediateKey.get()};
+    }
     const Owned<X509> certificate =
-        certificateFor(key.get(), "K.O.B. stand-in server", kServerExtensions,
-                       {authority.get(), authority ? authorityKey.get() : nullptr});
+        certificateFor(key.get(), "K.O.B. stand-in server", kServerExtensions, signer, validity);
     writePem(files.keyPath, [&](BIO* out) {
         return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     });
-    writePem(files.path, [&](BIO* out) { return PEM_write_bio_X509(out, certificate.get()); });
-    if (authority)
-        writePem(files.trustPath, [&](BIO* out) { return PEM_write_bio_X509(out, authority.get()); });
+    writePem(files.path, [&](BIO* out) {
+        return PEM_write_bio_X509(out, certificate.get()) &&
+               (!intermediate || PEM_write_bio_X509(out, intermediate.get()));
+    });
+    if (intermediate)
+        writePem(files.intermediatePath,
+                 [&](BIO* out) { return PEM_write_bio_X509(out, intermediate.get()); });
+    if (root)
+        writePem(files.trustPath, [&](BIO* out) { return PEM_write_bio_X509(out, root.get()); });
     return files;
 }
 

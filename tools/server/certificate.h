@@ -10,17 +10,31 @@ enum class Issuer {
     Itself,
     /// An authority of its own, made with it, that signs nothing else.
     Authority,
+    /// An intermediate authority, signed by a root authority of its own, as an operator's servers are: the
+    /// server presents its own certificate and the intermediate's, and the client has to trust the root.
+    Intermediate,
+};
+
+/// Whether the server's certificate is in date. Authorities always are.
+enum class Validity {
+    Current,
+    /// Ended half a day before it was made.
+    Expired,
 };
 
 /// A certificate for the loopback address and its private key, as PEM files.
 struct Certificate {
+    /// The chain that the server presents: its own certificate, then the intermediate authority's if any.
     QString path;
     QString keyPath;
-    /// The certificate that a client has to trust: this one, or its authority's.
+    /// The certificate that a client has to trust: this one, or its root authority's.
     QString trustPath;
+    /// The intermediate authority's certificate alone; empty without one.
+    QString intermediatePath;
 
     /// The files kept in `folder`, made on first use. Throws std::runtime_error on failure.
-    [[nodiscard]] static Certificate keptIn(const QString& folder, Issuer issuer = Issuer::Itself);
+    [[nodiscard]] static Certificate keptIn(const QString& folder, Issuer issuer = Issuer::Itself,
+                                            Validity validity = Validity::Current);
 };
 
 } // namespace kob::server
