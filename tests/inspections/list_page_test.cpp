@@ -13,6 +13,8 @@ class InspectionListTest : public SceneTest {
 protected:
     static constexpr auto kKnownType = "1";
     static constexpr auto kUnknownType = "9";
+    /// Of the totals under the questions of an open sheet.
+    static constexpr auto kSheetLine = "Total %: ";
 
     InspectionListTest()
     {
@@ -104,16 +106,22 @@ TEST_F(InspectionListTest, EachRecordHasItsCardInItsRowWhateverItsType)
     }
 }
 
-TEST_F(InspectionListTest, ALocalInspectionOfAnUnknownTypeCanOnlyBeDeleted)
+TEST_F(InspectionListTest, ALocalInspectionOpensOnceTheCatalogueHoldsItsType)
 {
     store({kUnknownType}, 0);
     open(creaPaginaWalkAbout(scene(), sync));
     ASSERT_EQ(cards(), QStringList{"local 1"});
     EXPECT_TRUE(shows("icon_trash.png"));
     EXPECT_FALSE(shows("icon_load_carica.png"));
-
     tap("local 1");
-    EXPECT_FALSE(shows("UPLOAD")) << "no sheet opens";
+    EXPECT_FALSE(shows(kSheetLine)) << "no sheet opens";
+
+    QJsonObject type = context().stores.dati_domande_walkabout["tipologie"][0].toObject();
+    type["testata"] = QJsonArray{QJsonObject{{"Checklist_t_id", kUnknownType}}};
+    context().stores.dati_domande_walkabout["tipologie"] = QJsonArray{type};
+    context().views.groups_walkabout.refresh();
+    tap("local 1");
+    EXPECT_TRUE(shows(kSheetLine));
 }
 
 } // namespace
