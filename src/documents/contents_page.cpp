@@ -34,7 +34,8 @@ private:
             found_ = searched_->pagesHolding(search_.filtri());
         }
         showChapters(book);
-        updateSpinner(book.chapters().empty() || (found_ && found_->empty()));
+        // The first chapter to show has its row from the start, so the spinner gives way to it at once.
+        updateSpinner(tab_.empty());
     }
 
     void opened() override
@@ -51,13 +52,13 @@ private:
         if (caricamento_)
             column.place(*caricamento_, kGap);
         for (ChapterRow* row : tab_)
-            if (row->isShown())
-                column.place(*row, 0, w_rif());
+            column.place(*row, 0, w_rif());
     }
 
     /// Only the chapters that hold a page found, and in them only those pages, when searching. The rows of
     /// the others are hidden rather than removed: the next keystroke may want them back, and showing a row
-    /// costs far less than making it.
+    /// costs far less than making it. A chapter without a hit costs nothing, so a hit far into the book
+    /// shows as soon as one at its start.
     void showChapters(const Book& book)
     {
         struct Numbered {
@@ -65,8 +66,11 @@ private:
             Chapter chapter;
         };
         std::vector<Numbered> chapters;
-        for (int n = 1; const Chapter& chapter : book.chapters())
-            chapters.push_back({n++, chapter});
+        for (int n = 1; const Chapter& chapter : book.chapters()) {
+            if (!found_ || found_->contains(n))
+                chapters.push_back({n, chapter});
+            ++n;
+        }
 
         const auto open = [this](const BookPlace& place) {
             gg.creaNuovaPagina(creaPaginaCapitoloLibro(gg, sync_, id_, place, search_.filtri()));
@@ -77,15 +81,12 @@ private:
             [this, open](const Numbered&) -> ChapterRow& { return creaRigaCapitoli(*this, open); },
             [this](ChapterRow& row, const Numbered& numbered) {
                 row.aggiornaDati(numbered.chapter, numbered.n);
-                if (!found_) {
+                if (found_)
+                    row.narrowTo(found_->at(numbered.n));
+                else
                     row.showAllPages();
-                    row.setShown(true);
-                } else if (const auto pages = found_->find(numbered.n); pages != found_->end()) {
-                    row.narrowTo(pages->second);
-                    row.setShown(true);
-                } else
-                    row.setShown(false);
-            });
+            },
+            found_ ? Leftovers::Hide : Leftovers::Remove);
     }
 
     /// Takes the book's texts out for the search a few pages a frame, from the time the contents show, so

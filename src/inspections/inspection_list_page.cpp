@@ -1,6 +1,5 @@
 #include "inspections/inspection_list_page.h"
 
-#include "inspections/catalogue.h"
 #include "inspections/new_inspection_page.h"
 #include "inspections/register_page.h"
 
@@ -23,21 +22,13 @@ private:
         setTotalRows(std::ssize(local_) + serverRecords().size());
     }
 
-    /// One whose type the catalogue lacks cannot be filled in. It gets no card, but takes up its row.
+    /// The first of them, a card to each row. One whose type the catalogue lacks has its card too, with what
+    /// the record holds: a row without one would leave the page short and bring a record forward from the
+    /// next.
     [[nodiscard]] std::vector<Inspection> shownLocal() const
     {
-        const Catalogue catalogue(context().stores.dati_domande_walkabout);
-        std::vector<Inspection> shown;
-        qsizetype position = 0;
-        for (const Inspection& record : local_) {
-            ++position;
-            if (!catalogue.findType(record.typeId()))
-                continue;
-            shown.push_back(record);
-            if (position >= rows())
-                break;
-        }
-        return shown;
+        const auto shown = std::min<qsizetype>(rows(), std::ssize(local_));
+        return {local_.begin(), local_.begin() + shown};
     }
 
     /// They get the rows that the local inspections leave.

@@ -48,6 +48,11 @@ void RegisterPage::readData()
     fillRegisters();
 }
 
+bool RegisterPage::hasType(const Inspection& record) const
+{
+    return Catalogue(context().stores.dati_domande_walkabout).findType(record.typeId()).has_value();
+}
+
 UploadState RegisterPage::uploadState(const Inspection& record) const
 {
     if (outbox_.isQueued(record))
@@ -66,8 +71,11 @@ void RegisterPage::setUpCard(InspectionCard& card, const Inspection& record)
     card.showState(state);
     card.trash.setShown(record.isLocal() && !in_carica);
 
-    card.funct = [this, record, in_carica] {
-        if (!in_carica)
+    // One on the device whose type the catalogue lacks has no questions to fill in until the catalogue
+    // holds its type again, which rebuilds the page.
+    const bool opens = !in_carica && (!record.isLocal() || hasType(record));
+    card.funct = [this, record, opens] {
+        if (opens)
             openSheet(record);
     };
     card.freccia.funct = [this, record] { std::ignore = reportIfUnsaved(gg, store().queue(record)); };

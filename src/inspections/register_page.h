@@ -32,6 +32,8 @@ private:
     /// Chooses the records to show.
     virtual void fillRegisters() = 0;
 
+    /// Whether the catalogue holds the record's type.
+    [[nodiscard]] bool hasType(const Inspection& record) const;
     [[nodiscard]] UploadState uploadState(const Inspection& record) const;
     void setUpCard(InspectionCard& card, const Inspection& record);
     void openSheet(const Inspection& record);

@@ -13,6 +13,14 @@
 
 namespace kob {
 
+/// What becomes of the rows whose records a rebuild leaves out.
+enum class Leftovers {
+    Remove,
+    /// They are hidden and kept, and a later rebuild that brings their records back shows them again
+    /// rather than making them anew.
+    Hide,
+};
+
 /// The rows or cards of a list, kept across rebuilds by the key of their record. Iterating gives pointers
 /// to them, in the order of the records.
 ///
@@ -33,9 +41,10 @@ public:
 
     /// Leaves one row for each record: the one that had its key before, or else `make(record)`, which
     /// adds a new row to the page and returns it. Either is then handed to `update(row, record)`.
-    /// The rows that are left over are removed.
+    /// A record that is left out has no row here, and none is made for it.
     template <class Records, class KeyOf, class Make, class Update>
-    void show(const Records& records, KeyOf keyOf, Make make, Update update)
+    void show(const Records& records, KeyOf keyOf, Make make, Update update,
+              Leftovers leftovers = Leftovers::Remove)
     {
         using Record = std::ranges::range_value_t<Records>;
         const std::size_t madeAtOnce = page_ ? std::max<std::size_t>(rows_.size(), 1) : std::size(records);
@@ -49,25 +58,37 @@ public:
                 continue;
             }
             const QString key = std::invoke(keyOf, record);
-            const auto kept = spare.extract(key);
-            Row& row = kept ? *kept.mapped() : make(record);
-            update(row, record);
-            rows_.push_back(&row);
-            byKey_.emplace(key, &row);
+            const auto shown = spare.extract(key);
+            add(key, record, shown ? *shown.mapped() : keptOrMade(key, record, make), update);
         }
-        for (const auto& [key, row] : spare)
-            row->removeSelf();
+        // Until their turn comes, the rows kept for the records after these stand somewhere else.
+        std::multimap<QString, Row*> waiting;
+        for (const Record& record : *later) {
+            const QString key = std::invoke(keyOf, record);
+            if (auto row = spare.extract(key)) {
+                row.mapped()->setShown(false);
+                waiting.insert(std::move(row));
+            } else if (auto hidden = hidden_.extract(key))
+                waiting.insert(std::move(hidden));
+        }
+        if (leftovers == Leftovers::Hide) {
+            for (const auto& [key, row] : spare)
+                row->setShown(false);
+            hidden_.merge(spare);
+        } else {
+            spare.merge(hidden_);
+            for (const auto& [key, row] : spare)
+                row->removeSelf();
+        }
+        hidden_.merge(waiting);
 
         makeNext_ = {};
         frames_.cancel();
         if (!later->empty()) {
-            // The rows that were left over are gone, so every row made from now on is a new one.
             makeNext_ = [this, later, next = std::size_t{0}, keyOf, make, update]() mutable {
                 const Record& record = (*later)[next++];
-                Row& row = make(record);
-                update(row, record);
-                rows_.push_back(&row);
-                byKey_.emplace(std::invoke(keyOf, record), &row);
+                const QString key = std::invoke(keyOf, record);
+                add(key, record, keptOrMade(key, record, make), update);
                 return next < later->size();
             };
             frames_ = page_->clock().everyFrame(owner_, [this] { makeRowsInReach(); });
@@ -80,6 +101,25 @@ public:
     [[nodiscard]] bool empty() const { return rows_.empty(); }
 
 private:
+    /// The hidden row of this key, shown again, or else a new one.
+    template <class Record, class Make>
+    [[nodiscard]] Row& keptOrMade(const QString& key, const Record& record, Make& make)
+    {
+        const auto hidden = hidden_.extract(key);
+        if (!hidden)
+            return make(record);
+        hidden.mapped()->setShown(true);
+        return *hidden.mapped();
+    }
+
+    template <class Record, class Update>
+    void add(const QString& key, const Record& record, Row& row, Update& update)
+    {
+        update(row, record);
+        rows_.push_back(&row);
+        byKey_.emplace(key, &row);
+    }
+
     /// Makes at once the rows that the screen shows, and those below it a few in each frame, until the page's
     /// end lies a screen's height below the screen. Each time it makes about as many as would reach that far
     /// if they were as high as those before, and lays the page out again.
@@ -125,6 +165,8 @@ private:
     Page* page_ = nullptr;
     std::vector<Row*> rows_;
     std::multimap<QString, Row*> byKey_;
+    /// Those of the records that a rebuild left out, and those kept for records whose turn has not come.
+    std::multimap<QString, Row*> hidden_;
     /// Makes the row of the next record that has none, and tells whether another is left.
     std::function<bool()> makeNext_;
     bool making_ = false;

@@ -53,6 +53,41 @@ protected:
 
     void openReader() { open(creaPaginaCapitoloLibro(scene(), sync, "1", {"c", 1}, {})); }
 
+    /// Stores a book of so many chapters of so many pages, each page of one row, and gives the text that only
+    /// the last page holds.
+    QString storeBookFoundAtItsEnd(int chapters, int pages)
+    {
+        const QString term = "needle";
+        QJsonArray chapterList;
+        for (int c = 1; c <= chapters; ++c) {
+            QJsonArray pageList;
+            for (int p = 1; p <= pages; ++p) {
+                const bool last = c == chapters && p == pages;
+                pageList << QJsonObject{
+                    {"Pagina_id", QString::number(p)},
+                    {"Pagina_titolo", QString("Page %1").arg(p)},
+                    {"Righe", QJsonArray{QJsonObject{{"Riga_testo1", last ? term : "hay"}}}}};
+            }
+            chapterList << QJsonObject{{"Capitolo_id", QString::number(c)},
+                                       {"Capitolo_titolo", QString("Chapter %1").arg(c)},
+                                       {"Pagine", pageList}};
+        }
+        const QJsonObject book{{"Libro_titolo", "Long"}, {"Capitoli", chapterList}};
+        EXPECT_TRUE(
+            context().documents.write(bookFileName("1"), encode(QJsonObject{{"libri", QJsonArray{book}}})));
+        context().stores.bookContents.insert("1", book);
+        return term;
+    }
+
+    /// Whether the screen shows, within its bounds, a text or picture of this name.
+    [[nodiscard]] bool inView(const QString& name)
+    {
+        const QRectF screen(QPointF(), user->stage().size());
+        return std::ranges::any_of(user->screen(), [&](const ScreenItem& item) {
+            return item.name == name && screen.intersects(item.frame);
+        });
+    }
+
     Sync sync{context()};
 };
 
@@ -162,6 +197,27 @@ TEST_F(DocumentPages, AMissingBookIsAskedForAndShownWhenItArrives)
     user->wait(11s);
     EXPECT_TRUE(shows("Raising the alarm"));
     EXPECT_FALSE(shows("car_centro.png"));
+}
+
+TEST_F(DocumentPages, EveryFrameOfASearchShowsAHitOrTheSpinner)
+{
+    for (const auto& [chapters, pages] : {std::pair{400, 1}, {40, 10}}) {
+        const QString term = storeBookFoundAtItsEnd(chapters, pages);
+        open(creaPaginaManagerTools3(scene(), sync, "1"));
+        tap("icon_lente_white1.png");
+        user->type(term);
+
+        const QString hit = QString("%1. Page %1").arg(pages);
+        for (int frame = 0; frame < 120; ++frame) {
+            ASSERT_TRUE(inView(hit) || inView("car_centro.png"))
+                << chapters << " chapters of " << pages << " pages, frame " << frame;
+            user->wait(context().clock.frameLength());
+        }
+        EXPECT_TRUE(inView(hit) && inView(QString("Chapter %1").arg(chapters)));
+        EXPECT_FALSE(shows("Chapter 1"));
+        tap("icon_close.png");
+        goBack();
+    }
 }
 
 TEST_F(DocumentPages, PiecesStackWhenNarrowAndStandSideBySideWhenWide)
