@@ -51,7 +51,8 @@ void ImageBox::aggiornaUrl(const QString& serverPath, const FileName& cacheName)
                                       {.serverPath = serverPath,
                                        .name = cacheName,
                                        .priority = Downloader::Priority::OnScreen,
-                                       .onOutcome = [this, cacheName](bool) { showIfPicture(cacheName); }});
+                                       .onOutcome = [this, cacheName](bool) { showIfPicture(cacheName); },
+                                       .content = Downloader::Content::Picture});
     };
     if (showIfPicture(cacheName))
         refetch_ = fetch;
