@@ -44,6 +44,9 @@ void ImageBox::aggiornaUrl(const QString& serverPath, const FileName& cacheName)
     const Action fetch = [this, serverPath, cacheName] {
         if (cacheName.isEmpty())
             return;
+        // Whatever the name holds is no picture that shows. Gone, it is also fetched by the prefetch of the
+        // pictures, should this attempt fail.
+        context_.documents.remove(cacheName);
         if (!defaultImage_.isEmpty())
             aggiornaImage(Picture::covering(defaultImage_));
         if (!serverPath.isEmpty())
