@@ -204,7 +204,7 @@ void Network::fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const O
                 target->write(rest);
                 *transferred += rest.size();
             }
-            if (found && isWhole && !declaresLength(*reply))
+            if (found && isWhole && (!declaresLength(*reply) || *transferred == 0))
                 found = isWhole(*transferred);
             onOutcome(found);
         },

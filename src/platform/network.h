@@ -45,8 +45,9 @@ public:
     /// `estimated` is 0 or less when the server gave no size.
     using OnProgress = std::function<void(qint64 transferred, qint64 estimated)>;
     using OnOutcome = std::function<void(bool succeeded)>;
-    /// Asked once a download whose answer gave no length of its own has ended, and before it is committed:
-    /// whether these are all of its bytes. A broken connection ends such an answer as its close does.
+    /// Asked once a download whose answer gave no length of its own, or brought no bytes, has ended, and
+    /// before it is committed: whether these are all of its bytes. A broken connection ends an answer without
+    /// a length as its close does.
     using IsWhole = std::function<bool(qint64 length)>;
 
     /// `extraCertificate` is the path of a PEM file to trust beside the system's, or empty.

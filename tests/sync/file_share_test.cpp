@@ -299,17 +299,21 @@ TEST_F(FileShare, OnlyTheRecordsExactSizeSparesADocumentWithoutALengthTheSecondD
 
 TEST_F(FileShare, EmptyAnswersNeverMakeADocument)
 {
-    for (const QJsonValue& size : {QJsonValue(QJsonValue::Undefined), QJsonValue("300"), QJsonValue("0")}) {
-        const QString version = "v" + size.toString();
-        publish({{.id = "1", .version = version, .size = size}});
-        server.putFile("/d/1-" + version, "");
-        server.fail("/d/", Fault::withoutLength());
-        sync->aggiornaDatiFile();
-        settle();
-        pass(30s);
-        EXPECT_FALSE(holds("1_doc.pdf"));
-        EXPECT_EQ(context->in_download.value("1", -1), 0);
-    }
+    int version = 0;
+    for (const bool declaresLength : {false, true})
+        for (const QJsonValue& size :
+             {QJsonValue(QJsonValue::Undefined), QJsonValue("300"), QJsonValue("0")}) {
+            const QString path = "/d/1-v" + QString::number(++version);
+            SCOPED_TRACE(path.toStdString());
+            publish({{.id = "1", .version = path.mid(5), .size = size}});
+            server.putFile(path, "");
+            declaresLength ? server.heal() : server.fail("/d/", Fault::withoutLength());
+            sync->aggiornaDatiFile();
+            settle();
+            pass(30s);
+            EXPECT_FALSE(holds("1_doc.pdf"));
+            EXPECT_EQ(context->in_download.value("1", -1), 0);
+        }
 }
 
 TEST_F(FileShare, TheDownloadOfAnOldVersionNeverReplacesTheNewOne)
