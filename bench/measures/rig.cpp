@@ -1,5 +1,6 @@
 #include "measures/rig.h"
 
+#include "display/pictures.h"
 #include "inspections/catalogue.h"
 #include "inspections/inspection_store.h"
 #include "measures/large_data.h"
@@ -21,7 +22,7 @@ constexpr int kQuestionsPerAction = 10;
 void logInWithDocuments(const Settings& settings, const server::StandInServer& server)
 {
     SteppedClock clock;
-    Context context(settings, clock);
+    Context context(settings, clock, pictureDecodes);
     require(context.dati_login.logIn(encode(server.loginAnswer(server::kManager.username))) ==
                 LoginRecord::Taken::Yes,
             "the login");
@@ -96,7 +97,7 @@ Settings Rig::newDeviceWithPhotos()
 {
     const Settings settings = newDevice();
     SteppedClock clock;
-    Context context(settings, clock);
+    Context context(settings, clock, pictureDecodes);
     const MeetingStore store(context);
     const Meeting model(firstOf(server_.list(List::Meetings).value("records")));
     const QByteArray photo = largePhoto();

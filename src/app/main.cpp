@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "display/desktop_system.h"
+#include "display/pictures.h"
 #include "platform/log.h"
 #include "platform/startup_error.h"
 #include "platform/system_clock.h"
@@ -17,7 +18,7 @@ namespace {
 struct DesktopApp {
     DesktopApp(const Settings& settings, const QByteArray& key)
         : clock(settings.device.frameRate()),
-          context(settings, clock, key),
+          context(settings, clock, pictureDecodes, key),
           stage(settings.device, clock, context.worker)
     {
         stage.show(app_name, app_color);

@@ -99,13 +99,19 @@ QImage decodePicture(const QString& path, QSize pixels, Fit fit)
                                                  : QImage::Format_RGB32);
 }
 
+bool pictureDecodes(const QString& path)
+{
+    // At a single pixel, which a JPEG reaches cheaply while every byte of it is still read.
+    return !decodePicture(path, {1, 1}, Fit::Stretch).isNull();
+}
+
 std::optional<QByteArray> pictureAsJpeg(const QString& path)
 {
     PictureReader reader(path);
     if (!reader.storedSize())
         return std::nullopt;
     if (reader.format() == "jpeg")
-        return decodePicture(path, {1, 1}, Fit::Stretch).isNull() ? std::nullopt : readFile(path);
+        return pictureDecodes(path) ? readFile(path) : std::nullopt;
 
     const QImage picture = reader.read();
     if (picture.isNull())

@@ -19,6 +19,10 @@ enum class Fit {
 /// The size in pixels, from the header alone. Nothing if the file holds no picture that can be shown.
 [[nodiscard]] std::optional<QSize> pictureSize(const QString& path);
 
+/// Whether the file holds a picture that can be shown and that decodes. It decodes it, so it belongs off the
+/// app's thread. A JPEG cut short may still decode, its missing part filled in.
+[[nodiscard]] bool pictureDecodes(const QString& path);
+
 /// The picture at exactly `pixels`, without ever holding a large photo at its full size. Null on failure.
 [[nodiscard]] QImage decodePicture(const QString& path, QSize pixels, Fit fit);
 

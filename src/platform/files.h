@@ -87,6 +87,8 @@ public:
     void startSync(BackgroundSyncs& syncs);
     [[nodiscard]] bool isSyncing();
     [[nodiscard]] bool commit();
+    /// Where the bytes lie until `commit`, for reading only; empty before the first bytes are written.
+    [[nodiscard]] QString draftPath() const { return draft_.isOpen() ? draft_.fileName() : QString(); }
 
 private:
     /// Opens the draft if need be; false once anything has failed.

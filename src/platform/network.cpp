@@ -106,7 +106,8 @@ struct Network::Transfer final : Owner {
     quint64 number = 0;
     Duration began{};
     Duration lastActivity{};
-    /// Those of the request's body, and of the answer as announced or as far as it has come.
+    /// Those of the request's body, and of the answer as far as it has come: a length that an answer
+    /// announces buys it no time, or one that drips would hold its caller for as long as it liked.
     qint64 requestBytes = 0;
     qint64 answerBytes = 0;
     Callback<bool> onEnd;
@@ -131,7 +132,7 @@ Duration Network::timeAllowed(qint64 bytes)
 
 void Network::post(const QUrl& url, const Owner& owner, OnAnswer onAnswer)
 {
-    ask("POST", url, owner, std::move(onAnswer), kMostRedirects);
+    ask("POST", url, owner, std::move(onAnswer), {.began = clock_.now()});
 }
 
 void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner& owner, OnAnswer onAnswer)
@@ -142,20 +143,21 @@ void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner
     QHttpMultiPart* body = formBody(std::move(parts));
     QNetworkReply* reply = session().manager.post(request(url), body);
     body->setParent(reply);
-    OnRedirect onRedirect = [this, &owner, onAnswer](const QUrl& target, bool keepsMethod) {
+    const Hops hops{.began = clock_.now()};
+    OnRedirect onRedirect = [this, &owner, onAnswer, hops](const QUrl& target, bool keepsMethod) {
         // The parts have gone out, and cannot go again.
         if (keepsMethod)
             return onAnswer(std::nullopt);
-        ask("GET", target, owner, onAnswer, kMostRedirects - 1);
+        ask("GET", target, owner, onAnswer, hops.next());
     };
-    deliverBody(*reply, bytes, owner, std::move(onAnswer), std::move(onRedirect));
+    deliverBody(*reply, bytes, hops.began, owner, std::move(onAnswer), std::move(onRedirect));
 }
 
 void Network::download(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
                        OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole)
 {
     fetch(url, std::move(target), owner, std::move(onProgress), std::move(onOutcome), std::move(isWhole),
-          kMostRedirects);
+          {.began = clock_.now()});
 }
 
 QNetworkReply* Network::sendWithoutBody(const QByteArray& verb, const QUrl& url)
@@ -170,30 +172,30 @@ QNetworkReply* Network::sendWithoutBody(const QByteArray& verb, const QUrl& url)
     return reply;
 }
 
-void Network::ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer,
-                  int redirectsLeft)
+void Network::ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer, Hops hops)
 {
     OnRedirect onRedirect;
-    if (redirectsLeft > 0)
-        onRedirect = [this, verb, &owner, onAnswer, redirectsLeft](const QUrl& target, bool keepsMethod) {
-            ask(keepsMethod ? verb : "GET", target, owner, onAnswer, redirectsLeft - 1);
+    if (hops.redirectsLeft > 0)
+        onRedirect = [this, verb, &owner, onAnswer, hops](const QUrl& target, bool keepsMethod) {
+            ask(keepsMethod ? verb : "GET", target, owner, onAnswer, hops.next());
         };
-    deliverBody(*sendWithoutBody(verb, url), 0, owner, std::move(onAnswer), std::move(onRedirect));
+    deliverBody(*sendWithoutBody(verb, url), 0, hops.began, owner, std::move(onAnswer),
+                std::move(onRedirect));
 }
 
 void Network::fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
-                    OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole, int redirectsLeft)
+                    OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole, Hops hops)
 {
     QNetworkReply* reply = sendWithoutBody("GET", url);
     reply->setReadBufferSize(kReadBufferSize);
     OnRedirect onRedirect;
-    if (redirectsLeft > 0)
+    if (hops.redirectsLeft > 0)
         onRedirect = [=, this, &owner](const QUrl& next, bool) {
-            fetch(next, target, owner, onProgress, onOutcome, isWhole, redirectsLeft - 1);
+            fetch(next, target, owner, onProgress, onOutcome, isWhole, hops.next());
         };
     auto transferred = std::make_shared<qint64>(0);
     Transfer& transfer = follow(
-        *reply, 0, owner,
+        *reply, 0, hops.began, owner,
         [reply, target, transferred, isWhole = std::move(isWhole),
          onOutcome = std::move(onOutcome)](bool whole) {
             bool found = whole && statusOf(*reply) / 100 == 2;
@@ -202,7 +204,7 @@ void Network::fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const O
                 target->write(rest);
                 *transferred += rest.size();
             }
-            if (found && isWhole && !declaresLength(*reply))
+            if (found && isWhole && (!declaresLength(*reply) || *transferred == 0))
                 found = isWhole(*transferred);
             onOutcome(found);
         },
@@ -224,7 +226,7 @@ void Network::probe(const QUrl& address, const Owner& owner, OnOutcome onOutcome
 {
     auto* socket = new QTcpSocket(&session().manager);
     socket->setProxy(QNetworkProxy::NoProxy);
-    Transfer& transfer = begin(*socket, kProbeTimeout, owner, std::move(onOutcome));
+    Transfer& transfer = begin(*socket, kProbeTimeout, clock_.now(), owner, std::move(onOutcome));
     QObject::connect(
         socket, &QTcpSocket::connected, &transfer.listener, [this, &transfer] { end(transfer, true); },
         Qt::QueuedConnection);
@@ -259,12 +261,13 @@ QNetworkRequest Network::request(const QUrl& url)
     return request;
 }
 
-Network::Transfer& Network::begin(QObject& carrier, Duration patience, const Owner& owner, OnOutcome onEnd)
+Network::Transfer& Network::begin(QObject& carrier, Duration patience, Duration began, const Owner& owner,
+                                  OnOutcome onEnd)
 {
     Transfer& transfer = transfers_.emplace_back();
     transfer.number = ++transfersBegun_;
-    transfer.began = clock_.now();
-    transfer.lastActivity = transfer.began;
+    transfer.began = began;
+    transfer.lastActivity = clock_.now();
     transfer.onEnd = {owner, std::move(onEnd)};
     transfer.carrier = &carrier;
     clock_.every(kWatchPeriod, transfer, [this, &transfer, patience] {
@@ -288,10 +291,10 @@ void Network::drop(Transfer& transfer)
     transfers_.remove_if([&transfer](const Transfer& other) { return &other == &transfer; });
 }
 
-Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, const Owner& owner,
-                                   OnOutcome onEnd, OnRedirect onRedirect)
+Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, Duration began,
+                                   const Owner& owner, OnOutcome onEnd, OnRedirect onRedirect)
 {
-    Transfer& transfer = begin(reply, kStallTimeout, owner, std::move(onEnd));
+    Transfer& transfer = begin(reply, kStallTimeout, began, owner, std::move(onEnd));
     transfer.requestBytes = requestBytes;
     // The extra certificate is checked only where the system's trust has refused a server. Giving Qt any
     // list of certificates would replace the system's, which it looks up as they are needed, or cost reading
@@ -307,8 +310,8 @@ Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, co
                          transfer.requestBytes = std::max({transfer.requestBytes, sent, total});
                      });
     QObject::connect(&reply, &QNetworkReply::downloadProgress, &transfer.listener,
-                     [&transfer](qint64 received, qint64 total) {
-                         transfer.answerBytes = std::max({transfer.answerBytes, received, total});
+                     [&transfer](qint64 received, qint64) {
+                         transfer.answerBytes = std::max(transfer.answerBytes, received);
                      });
     QObject::connect(&reply, &QIODevice::readyRead, &transfer.listener,
                      [this, &transfer] { transfer.lastActivity = clock_.now(); });
@@ -329,8 +332,8 @@ Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, co
     return transfer;
 }
 
-void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnAnswer onAnswer,
-                          OnRedirect onRedirect)
+void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, Duration began, const Owner& owner,
+                          OnAnswer onAnswer, OnRedirect onRedirect)
 {
     // The body is read as it comes, so that no more than the largest answer is ever held.
     reply.setReadBufferSize(kReadBufferSize);
@@ -350,7 +353,7 @@ void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner
         return true;
     };
     Transfer& transfer = follow(
-        reply, requestBytes, owner,
+        reply, requestBytes, began, owner,
         [take, body, onAnswer = std::move(onAnswer)](bool whole) {
             onAnswer(whole && take() ? std::optional(std::move(*body)) : std::nullopt);
         },

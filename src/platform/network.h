@@ -25,9 +25,9 @@ struct FormPart {
 ///
 /// Nothing blocks, and no callback runs before its call has returned. Each request goes out once: Qt's own
 /// resending is refused, so that only the caller tries again. A transfer on which no byte moves for
-/// `kStallTimeout` fails, and so does one that takes longer in all than `timeAllowed` for its bytes; one
-/// whose owner is gone is dropped. Redirects never leave the origin, and a few are followed, each a request
-/// of its own.
+/// `kStallTimeout` fails, and so does one that takes longer in all than `timeAllowed` for the bytes that have
+/// moved, whatever length its answer announces; one whose owner is gone is dropped. Redirects never leave the
+/// origin, and a few are followed, each a request of its own, all within the time of the first.
 class Network {
 public:
     static constexpr auto kStallTimeout = 30s;
@@ -45,15 +45,17 @@ public:
     /// `estimated` is 0 or less when the server gave no size.
     using OnProgress = std::function<void(qint64 transferred, qint64 estimated)>;
     using OnOutcome = std::function<void(bool succeeded)>;
-    /// Asked once a download whose answer gave no length of its own has ended, and before it is committed:
-    /// whether these are all of its bytes. A broken connection ends such an answer as its close does.
+    /// Asked once a download whose answer gave no length of its own, or brought no bytes, has ended, and
+    /// before it is committed: whether these are all of its bytes. A broken connection ends an answer without
+    /// a length as its close does.
     using IsWhole = std::function<bool(qint64 length)>;
 
     /// `extraCertificate` is the path of a PEM file to trust beside the system's, or empty.
     Network(Clock& clock, QString extraCertificate, qint64 largestAnswer = kDefaultLargestAnswer);
     ~Network();
 
-    /// The whole time that a transfer of this many bytes, those of its request and of its answer, is given.
+    /// The whole time that a transfer is given once this many bytes, those of its request and those of its
+    /// answer that have arrived, have moved.
     [[nodiscard]] static Duration timeAllowed(qint64 bytes);
 
     /// A POST without a body.
@@ -78,22 +80,30 @@ private:
     using OnRedirect = std::function<void(const QUrl& target, bool keepsMethod)>;
     static constexpr int kMostRedirects = 5;
 
+    /// What the requests that redirects lead from one to the next share.
+    struct Hops {
+        /// When the first went out: the time allowed counts from there.
+        Duration began{};
+        int redirectsLeft = kMostRedirects;
+
+        [[nodiscard]] Hops next() const { return {began, redirectsLeft - 1}; }
+    };
+
     Session& session();
     [[nodiscard]] QNetworkRequest request(const QUrl& url);
     [[nodiscard]] QNetworkReply* sendWithoutBody(const QByteArray& verb, const QUrl& url);
-    void ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer,
-             int redirectsLeft);
+    void ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer, Hops hops);
     void fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner, OnProgress onProgress,
-               OnOutcome onOutcome, IsWhole isWhole, int redirectsLeft);
-    Transfer& begin(QObject& carrier, Duration patience, const Owner& owner, OnOutcome onEnd);
+               OnOutcome onOutcome, IsWhole isWhole, Hops hops);
+    Transfer& begin(QObject& carrier, Duration patience, Duration began, const Owner& owner, OnOutcome onEnd);
     void end(Transfer& transfer, bool succeeded);
     /// Ends the transfer without a word to its owner.
     void drop(Transfer& transfer);
     /// Redirects fail without `onRedirect`, and so do those to another origin.
-    Transfer& follow(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnOutcome onEnd,
-                     OnRedirect onRedirect);
-    void deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnAnswer onAnswer,
-                     OnRedirect onRedirect);
+    Transfer& follow(QNetworkReply& reply, qint64 requestBytes, Duration began, const Owner& owner,
+                     OnOutcome onEnd, OnRedirect onRedirect);
+    void deliverBody(QNetworkReply& reply, qint64 requestBytes, Duration began, const Owner& owner,
+                     OnAnswer onAnswer, OnRedirect onRedirect);
 
     Clock& clock_;
     QString extraCertificate_;

@@ -4,7 +4,7 @@
 
 namespace kob {
 
-Context::Context(Settings chosen, Clock& time, const QByteArray& key)
+Context::Context(Settings chosen, Clock& time, PictureCheck isPicture, const QByteArray& key)
     : settings(std::move(chosen)),
       clock(time),
       documents(settings.dataFolder, key),
@@ -12,7 +12,7 @@ Context::Context(Settings chosen, Clock& time, const QByteArray& key)
                            .device_id = Device::identifier(),
                            .plat_version = device().hardware().platformVersion}),
       network(clock, settings.extraCertificate, settings.largestAnswer),
-      downloader(network, documents, clock, settings.link),
+      downloader(network, documents, clock, worker, isPicture, settings.link),
       dati_login(documents)
 {
     removeLeftovers(documents, database);

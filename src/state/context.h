@@ -21,8 +21,9 @@ namespace kob {
 struct Context {
     static constexpr int kWorkerThreads = 2;
 
-    /// Opens the data folder of `chosen`; see DocumentsFolder for `key`. Throws StartupError.
-    Context(Settings chosen, Clock& time, const QByteArray& key = {});
+    /// Opens the data folder of `chosen`; see DocumentsFolder for `key`. Throws StartupError. The picture
+    /// check comes from the layer that draws, as this one links no library that decodes pictures.
+    Context(Settings chosen, Clock& time, PictureCheck isPicture, const QByteArray& key = {});
 
     [[nodiscard]] const Device& device() const { return settings.device; }
     [[nodiscard]] DateRecord now() const { return DateRecord::of(clock.wallTime()); }

@@ -11,8 +11,14 @@ constexpr int kMostAtOnce = 4;
 
 } // namespace
 
-Downloader::Downloader(Network& network, const DocumentsFolder& documents, Clock& clock, QString link)
-    : network_(network), documents_(documents), clock_(clock), link_(std::move(link))
+Downloader::Downloader(Network& network, const DocumentsFolder& documents, Clock& clock, Worker& worker,
+                       PictureCheck isPicture, QString link)
+    : network_(network),
+      documents_(documents),
+      clock_(clock),
+      worker_(worker),
+      isPicture_(isPicture),
+      link_(std::move(link))
 {}
 
 void Downloader::fetch(const Owner& owner, Request request)
@@ -21,9 +27,8 @@ void Downloader::fetch(const Owner& owner, Request request)
     if (download.stage == Stage::Waiting) {
         download.serverPath = request.serverPath;
         download.name = request.name;
-        if (request.isWhole)
-            download.isWhole = [lifetime = owner.lifetime(), isWhole = std::move(request.isWhole)](
-                                   qint64 length) { return !lifetime || isWhole(length); };
+        download.content = request.content;
+        download.recordSize = request.recordSize;
         (request.priority == Priority::OnScreen ? onScreen_ : background_).emplace_back(download);
     }
     download.progressed.connect(owner, std::move(request.onProgress));
@@ -34,6 +39,7 @@ void Downloader::fetch(const Owner& owner, Request request)
 void Downloader::abandon(const std::vector<FileName>& names)
 {
     for (const FileName& name : names) {
+        answerEnds_.forget(name);
         const auto gone = downloads_.extract(name.text());
         if (!gone)
             continue;
@@ -85,9 +91,23 @@ void Downloader::start(Download& download)
         [this, &download](bool isWhole) {
             --running_;
             startWaiting();
-            isWhole ? land(download) : end(download, false);
+            if (!isWhole)
+                return end(download, false);
+            download.content == Content::Picture ? decode(download) : land(download);
         },
-        download.isWhole);
+        [this, &download](qint64 length) {
+            return answerEnds_.isWhole(download.name, length, download.recordSize);
+        });
+}
+
+void Downloader::decode(Download& download)
+{
+    download.stage = Stage::Decoding;
+    // What the worker reads must have left the file's buffer.
+    download.file->startWriteBack();
+    worker_.run<bool>(
+        download, [isPicture = isPicture_, path = download.file->draftPath()] { return isPicture(path); },
+        [this, &download](bool decodes) { decodes ? land(download) : end(download, false); });
 }
 
 void Downloader::land(Download& download)

@@ -1,21 +1,28 @@
 #pragma once
 
 #include "platform/network.h"
+#include "platform/worker.h"
+#include "state/answer_ends.h"
 #include "state/documents_folder.h"
 
 #include <deque>
 
 namespace kob {
 
+/// Whether the file at a path holds a picture that decodes. It only reads the file, and runs on the worker.
+using PictureCheck = bool (*)(const QString& path);
+
 /// Fetches pictures and documents from the server into the documents folder.
 ///
 /// A file appears only after a complete answer with a 2xx status, and only once the disk holds all of it,
-/// which the system sees to while the frames go on. There is one download per name, however many ask for
-/// it, and it goes on when they are gone. Only a few run at a time, so that hundreds of documents do not
+/// which the system sees to while the frames go on. An answer without a length of its own is complete as
+/// `AnswerEnds` says, and a picture only once it decodes. There is one download per name, however many ask
+/// for it, and it goes on when they are gone. Only a few run at a time, so that hundreds of documents do not
 /// hold up the reads and uploads.
 class Downloader final : public Owner {
 public:
     enum class Priority { Background, OnScreen };
+    enum class Content { Document, Picture };
 
     struct Request {
         QString serverPath;
@@ -23,12 +30,14 @@ public:
         Priority priority = Priority::Background;
         Network::OnProgress onProgress;
         Network::OnOutcome onOutcome;
-        /// See `Network::download`. Of several requests for one name, the last to bring one before the
-        /// download starts holds; once its owner is gone, every length is whole.
-        Network::IsWhole isWhole;
+        Content content = Content::Document;
+        /// The size in bytes that the file's record gives, if it gives one. Of several requests for one name,
+        /// the first holds.
+        std::optional<qint64> recordSize;
     };
 
-    Downloader(Network& network, const DocumentsFolder& documents, Clock& clock, QString link);
+    Downloader(Network& network, const DocumentsFolder& documents, Clock& clock, Worker& worker,
+               PictureCheck isPicture, QString link);
 
     /// Makes one attempt. The callbacks are optional and never run before this returns.
     void fetch(const Owner& owner, Request request);
@@ -42,12 +51,13 @@ public:
     [[nodiscard]] std::size_t syncing();
 
 private:
-    enum class Stage { Waiting, Running, Landing };
+    enum class Stage { Waiting, Running, Decoding, Landing };
 
     struct Download final : Owner {
         QString serverPath;
         FileName name;
-        Network::IsWhole isWhole;
+        Content content = Content::Document;
+        std::optional<qint64> recordSize;
         Stage stage = Stage::Waiting;
         /// What the answer is written into.
         std::shared_ptr<AtomicFile> file;
@@ -61,6 +71,8 @@ private:
     void startWaiting();
     void startFrom(Line& line, int mostRunning);
     void start(Download& download);
+    /// Lands a picture once the worker has found that it decodes.
+    void decode(Download& download);
     /// Has the system sync the whole answer, and gives it its name in the first frame after the disk holds
     /// it.
     void land(Download& download);
@@ -71,7 +83,10 @@ private:
     Network& network_;
     const DocumentsFolder& documents_;
     Clock& clock_;
+    Worker& worker_;
+    PictureCheck isPicture_;
     QString link_;
+    AnswerEnds answerEnds_;
     /// By name.
     std::map<QString, Download> downloads_;
     Line onScreen_;

@@ -2,11 +2,24 @@
 
 #include "sync/answer.h"
 
+#include <cmath>
+
 namespace kob {
 namespace {
 
 /// Far beyond 100, which a wrong size may exceed, and well within an int.
 constexpr double kHighestPercent = 1e6;
+/// Far beyond any document, and well within a qint64.
+constexpr qint64 kLargestFile = qint64{1} << 50;
+
+/// Only a whole number of bytes is a size; a record without one gives none.
+std::optional<qint64> recordSizeOf(const SharedFile& file)
+{
+    const double size = file.sizeInBytes();
+    return size > 0 && size == std::floor(size) && size <= static_cast<double>(kLargestFile)
+               ? std::optional(static_cast<qint64>(size))
+               : std::nullopt;
+}
 
 bool isSameDownload(const SharedFile& a, const SharedFile& b)
 {
@@ -75,13 +88,6 @@ void DocumentFetcher::lookAtSome()
     }
 }
 
-bool DocumentFetcher::Job::isWhole(qint64 length)
-{
-    const bool agreed = static_cast<double>(length) >= file.sizeInBytes() || length == shortLength;
-    shortLength = agreed ? std::nullopt : std::optional(length);
-    return agreed;
-}
-
 void DocumentFetcher::attempt(Job& job)
 {
     progress_[job.file.id()] = 0;
@@ -92,7 +98,7 @@ void DocumentFetcher::attempt(Job& job)
          .onProgress = [this, &job](qint64 transferred,
                                     qint64 estimated) { noteProgress(job.file, transferred, estimated); },
          .onOutcome = [this, &job](bool succeeded) { succeeded ? finish(job) : retryLater(job); },
-         .isWhole = [&job](qint64 length) { return job.isWhole(length); }});
+         .recordSize = recordSizeOf(job.file)});
 }
 
 void DocumentFetcher::noteProgress(const SharedFile& file, qint64 transferred, qint64 estimated)

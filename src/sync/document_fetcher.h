@@ -7,12 +7,8 @@ namespace kob {
 
 /// Brings the documents of the file share into the documents folder.
 ///
-/// A failed download starts again after `kRetryDelay`, for as long as somebody is logged in.
-///
-/// An answer that gives no length of its own ends as its connection closes, whether the server closed it
-/// or the network broke it. Such a download is whole when it reaches the record's size; ended short of that,
-/// it fails, unless the download before it ended at the very same byte. A broken connection ends at another
-/// byte each time, while a record that gives too large a size is contradicted at the same byte again.
+/// A failed download starts again after `kRetryDelay`, for as long as somebody is logged in. The record's
+/// size is what the downloader weighs an answer without a length of its own against.
 class DocumentFetcher final : public Owner {
 public:
     /// The files of a list looked at, and their documents asked for, in one frame. Hundreds take longer than
@@ -34,12 +30,7 @@ private:
     struct Job final : Owner {
         explicit Job(SharedFile wanted) : file(std::move(wanted)) {}
 
-        /// Whether the bytes of an answer without a length of its own are the whole document.
-        [[nodiscard]] bool isWhole(qint64 length);
-
         const SharedFile file;
-        /// Where the last such answer that fell short of the record's size ended.
-        std::optional<qint64> shortLength;
     };
 
     [[nodiscard]] bool isWanted(const SharedFile& file) const;

@@ -31,7 +31,10 @@ void PicturePrefetcher::attempt(const QString& serverPath, int attemptsLeft)
         else
             context_.clock.after(kRetryDelay, *this, [=, this] { attempt(serverPath, attemptsLeft - 1); });
     };
-    context_.downloader.fetch(*this, {.serverPath = serverPath, .name = name, .onOutcome = onOutcome});
+    context_.downloader.fetch(*this, {.serverPath = serverPath,
+                                      .name = name,
+                                      .onOutcome = onOutcome,
+                                      .content = Downloader::Content::Picture});
 }
 
 } // namespace kob

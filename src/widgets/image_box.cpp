@@ -44,6 +44,9 @@ void ImageBox::aggiornaUrl(const QString& serverPath, const FileName& cacheName)
     const Action fetch = [this, serverPath, cacheName] {
         if (cacheName.isEmpty())
             return;
+        // Whatever the name holds is no picture that shows. Gone, it is also fetched by the prefetch of the
+        // pictures, should this attempt fail.
+        context_.documents.remove(cacheName);
         if (!defaultImage_.isEmpty())
             aggiornaImage(Picture::covering(defaultImage_));
         if (!serverPath.isEmpty())
@@ -51,7 +54,8 @@ void ImageBox::aggiornaUrl(const QString& serverPath, const FileName& cacheName)
                                       {.serverPath = serverPath,
                                        .name = cacheName,
                                        .priority = Downloader::Priority::OnScreen,
-                                       .onOutcome = [this, cacheName](bool) { showIfPicture(cacheName); }});
+                                       .onOutcome = [this, cacheName](bool) { showIfPicture(cacheName); },
+                                       .content = Downloader::Content::Picture});
     };
     if (showIfPicture(cacheName))
         refetch_ = fetch;

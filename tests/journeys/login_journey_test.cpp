@@ -144,10 +144,10 @@ TEST_F(LoginJourney, ALostATrickledOrAnOversizedAnswerEndsInTheInternetErrorAndO
         user->answer("OK");
     }
 
-    // A byte every 20 ms keeps the transfer from stalling, and the whole answer would take half an hour.
-    server.fail(kLoginPath, Fault::trickle(20ms, 100'000));
+    // A byte every 20 ms keeps the transfer from stalling, and the 30 MB that it announces buy it no time.
+    server.fail(kLoginPath, Fault::trickle(20ms, qint64{30} << 20));
     tap("LOG IN");
-    const Duration allowed = Network::timeAllowed(100'000);
+    const Duration allowed = Network::timeAllowed(0);
     for (Duration waited{}; waited < allowed - 1s; waited += 1s) {
         user->wait(1s);
         linger(10ms);

@@ -167,27 +167,66 @@ TEST_F(Http, EachRequestGoesOutOnceWhenTheConnectionDropsAfterTheServerHasReadIt
     }
 }
 
-TEST_F(Http, ATrickleFailsOnceItHasTakenLongerThanItsSizeIsAllowed)
+TEST_F(Http, ATrickleFailsOnceItHasTakenLongerThanWhatHasArrivedIsAllowedWhateverLengthItAnnounces)
 {
     EXPECT_EQ(Network::timeAllowed(0), 60s);
     EXPECT_EQ(Network::timeAllowed(Network::kSlowLink * 30), 90s);
 
-    server.fail("/", Fault::trickle(10ms));
-    startPost(network, url(kBookList));
-    passSlowly(59s);
-    EXPECT_FALSE(answer);
-    passSlowly(5s);
-    EXPECT_EQ(answer, "transport error");
-
     server.putFile("/plan.pdf", QByteArray(2000, 'x'));
-    std::optional<bool> outcome;
-    network.download(url("/plan.pdf"), std::make_shared<AtomicFile>(folder.filePath("plan"), folder.path()),
-                     owner, {}, [&](bool succeeded) { outcome = succeeded; });
-    passSlowly(59s);
-    EXPECT_FALSE(outcome);
-    passSlowly(5s);
-    EXPECT_EQ(outcome, false);
-    EXPECT_FALSE(QFile::exists(folder.filePath("plan")));
+    // Its own length, and one of 30 MB that would buy over an hour if it counted.
+    for (const qint64 announced : {qint64{0}, qint64{30} << 20}) {
+        server.fail("/", Fault::trickle(10ms, announced));
+        startPost(network, url(kBookList));
+        passSlowly(59s);
+        EXPECT_FALSE(answer) << announced;
+        passSlowly(5s);
+        EXPECT_EQ(answer, "transport error") << announced;
+
+        std::optional<bool> outcome;
+        network.download(url("/plan.pdf"),
+                         std::make_shared<AtomicFile>(folder.filePath("plan"), folder.path()), owner, {},
+                         [&](bool succeeded) { outcome = succeeded; });
+        passSlowly(59s);
+        EXPECT_FALSE(outcome) << announced;
+        passSlowly(5s);
+        EXPECT_EQ(outcome, false) << announced;
+        EXPECT_FALSE(QFile::exists(folder.filePath("plan")));
+    }
+}
+
+TEST_F(Http, RedirectsAreGivenNoMoreTimeInAllThanTheFirstRequest)
+{
+    server.putFile("/to.pdf", "file");
+    const std::function<void()> requests[] = {
+        [this] { startPost(network, url("/hop1")); },
+        [this] {
+            answer.reset();
+            network.download(url("/hop1"), std::make_shared<AtomicFile>(folder.filePath("to"), folder.path()),
+                             owner, {},
+                             [this](bool succeeded) { answer = succeeded ? "file" : "transport error"; });
+        },
+    };
+    for (const auto& request : requests) {
+        server.clearRequests();
+        server.fail("/hop1", Fault::slowRedirect("/hop2"));
+        server.fail("/hop2", Fault::slowRedirect("/hop3"));
+        server.fail("/hop3", Fault::slowRedirect("/to.pdf"));
+        request();
+        // Each hop takes 25 s, short of a stall, and alone well within its time.
+        for (const QString hop : {"/hop1", "/hop2"}) {
+            waitUntil([&] { return !server.requests(hop).empty(); });
+            clock.advance(25s);
+            server.heal(hop);
+        }
+        waitUntil([&] { return !server.requests("/hop3").empty(); });
+        clock.advance(9s);
+        EXPECT_FALSE(answer);
+        clock.advance(2s);
+        EXPECT_EQ(answer, "transport error");
+        server.heal();
+        settle(network);
+        EXPECT_TRUE(server.requests("/to.pdf").empty());
+    }
 }
 
 TEST_F(Http, AnAnswerLargerThanTheLargestFailsAndIsNeverHeldWhole)

@@ -1,8 +1,11 @@
 #include "platform/startup_error.h"
 #include "state/new_photo.h"
+#include "support/pictures.h"
 #include "support/served_context.h"
 
 #include <QDir>
+
+#include <latch>
 
 namespace kob::test {
 namespace {
@@ -80,14 +83,21 @@ class Downloads : public ServedContext {
 protected:
     Downloads() { server.putFile("/d/big", content); }
 
-    void fetch(const QString& name, Downloader::Priority priority = Downloader::Priority::Background)
+    void fetch(const QString& name, Downloader::Priority priority = Downloader::Priority::Background,
+               Downloader::Content content = Downloader::Content::Document)
     {
         context->downloader.fetch(owner,
                                   {.serverPath = "/d/" + name,
                                    .name = FileName::outside(name),
                                    .priority = priority,
                                    .onProgress = [this](qint64 bytes, qint64) { received = bytes; },
-                                   .onOutcome = [this](bool succeeded) { outcomes.push_back(succeeded); }});
+                                   .onOutcome = [this](bool succeeded) { outcomes.push_back(succeeded); },
+                                   .content = content});
+    }
+
+    void fetchPicture(const QString& name)
+    {
+        fetch(name, Downloader::Priority::OnScreen, Downloader::Content::Picture);
     }
 
     const QByteArray content = QByteArray("0123456789").repeated(300'000);
@@ -161,6 +171,39 @@ TEST_F(Downloads, APictureOnScreenOvertakesTheDocumentsThatWait)
     settle();
     EXPECT_EQ(outcomes.size(), 22U);
     EXPECT_EQ(requestsTo("/d/"), 21);
+}
+
+TEST_F(Downloads, APictureIsKeptOnlyOnceItDecodesAndNotOnceAbandonedMeanwhile)
+{
+    server.putFile("/d/a.png", threeSquares("PNG"));
+    server.putFile("/d/b.png", threeSquares("PNG").chopped(40));
+    fetchPicture("a.png");
+    fetchPicture("b.png");
+    settle();
+    EXPECT_EQ(stored("a.png"), threeSquares("PNG"));
+    EXPECT_FALSE(holds("b.png"));
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre(true, false));
+
+    // Its bytes are all in, and it waits for the worker, which is busy.
+    const auto busy = std::make_shared<std::latch>(1);
+    for (int thread = 0; thread < Context::kWorkerThreads; ++thread)
+        context->worker.run<bool>(
+            owner, [busy] { return busy->wait(), true; }, [](bool) {});
+    server.putFile("/d/c.png", threeSquares("PNG"));
+    fetchPicture("c.png");
+    waitUntil([&] { return context->worker.underWay() == Context::kWorkerThreads + 1; });
+    context->downloader.abandon(FileName::outside("c.png"));
+    server.fail("/d/slow", Fault::stall());
+    for (int i = 0; i < 5; ++i)
+        fetch("slow" + QString::number(i));
+    EXPECT_EQ(context->network.underWay().size(), 3U);
+
+    busy->count_down();
+    server.heal();
+    settle();
+    EXPECT_FALSE(holds("c.png"));
+    EXPECT_EQ(outcomes.size(), 7U);
+    EXPECT_TRUE(QDir(folder.filePath("app/scratch")).isEmpty());
 }
 
 } // namespace

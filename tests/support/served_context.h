@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/pictures.h"
 #include "platform/stepped_clock.h"
 #include "server/stand_in_server.h"
 #include "state/context.h"
@@ -27,7 +28,7 @@ protected:
                                  .dataFolder = folder.filePath("app"),
                                  .device = *Device::named(device),
                                  .largestAnswer = largestAnswer},
-                        clock);
+                        clock, pictureDecodes);
     }
 
     /// As `test::settle`, and then lets the files being written take their names and the work put off to

@@ -1,3 +1,4 @@
+#include "support/pictures.h"
 #include "sync/sync_fixture.h"
 
 namespace kob::test {
@@ -12,9 +13,12 @@ protected:
                 {"Riga_foto": "/p/row.png", "Riga_foto2": "/p/second.png"},
                 {"Riga_foto": "/p/other/row.png"}, {"Riga_foto": ""}]}]}]},
             {"Libro_id": "a&b", "Libro_foto": ""}]})"));
-        server.putFile("/p/cover.png", "cover");
-        server.putFile("/p/row.png", "row");
+        server.putFile("/p/cover.png", cover);
+        server.putFile("/p/row.png", row);
     }
+
+    const QByteArray cover = threeSquares("PNG");
+    const QByteArray row = threeSquares("JPEG");
 
     [[nodiscard]] QStringList targets() const
     {
@@ -30,7 +34,7 @@ TEST_F(Books, ComeWithoutALoginTheListFirstAndTheContentsAtTheNextStart)
     sync->startBooks();
     settle();
     EXPECT_THAT(targets(), testing::ElementsAre(kReadBookList, "/p/cover.png"));
-    EXPECT_EQ(stored("cover.png"), "cover");
+    EXPECT_EQ(stored("cover.png"), cover);
 
     restart();
     server.clearRequests();
@@ -41,7 +45,7 @@ TEST_F(Books, ComeWithoutALoginTheListFirstAndTheContentsAtTheNextStart)
                                               QString(kReadBook) + "?libroid=a%26b", "/p/row.png"));
     EXPECT_TRUE(holds("libro_1.json"));
     EXPECT_TRUE(holds("libro_a&b.json"));
-    EXPECT_EQ(stored("row.png"), "row");
+    EXPECT_EQ(stored("row.png"), row);
 }
 
 TEST_F(Books, OneIsReadAloneIntoTheFileThatItsAnswerNamesAndThenAllAreTimed)
@@ -84,7 +88,33 @@ TEST_F(Books, APictureThatFailsIsTriedAFewTimesAndAgainAtTheNextRead)
 
     server.heal();
     pass(1s);
-    EXPECT_EQ(stored("cover.png"), "cover");
+    EXPECT_EQ(stored("cover.png"), cover);
+}
+
+TEST_F(Books, APictureIsKeptOnlyWhenItDecodesAndWithoutALengthOnlyWhenTwoAnswersEndAtTheSameByte)
+{
+    server.putFile("/p/row.png", cover.chopped(40));
+    server.fail("/p/cover.png", Fault::cutWithoutLength());
+    sync->startBooks();
+    pass(100s);
+    EXPECT_EQ(requestsTo("/p/cover.png"), 5);
+    EXPECT_FALSE(holds("cover.png"));
+
+    server.fail("/p/", Fault::withoutLength());
+    sync->aggiornaDatiLibri();
+    pass(10s);
+    EXPECT_EQ(requestsTo("/p/cover.png"), 7);
+    EXPECT_EQ(stored("cover.png"), cover);
+
+    // Damaged on the server, with a length or without.
+    sync->aggiornaDatiLibri2();
+    pass(100s);
+    EXPECT_EQ(requestsTo("/p/row.png"), 5);
+    server.heal();
+    sync->aggiornaDatiLibri2();
+    pass(100s);
+    EXPECT_EQ(requestsTo("/p/row.png"), 10);
+    EXPECT_FALSE(holds("row.png"));
 }
 
 TEST_F(Books, ACoverIsAskedForByItsWholePathWhateverSignsItHolds)
@@ -92,7 +122,7 @@ TEST_F(Books, ACoverIsAskedForByItsWholePathWhateverSignsItHolds)
     const QString path = "/p/site #3?v=100%.png";
     server.setList(List::Books,
                    QJsonObject{{"libri", QJsonArray{QJsonObject{{"Libro_id", "1"}, {"Libro_foto", path}}}}});
-    server.putFile(path, "cover");
+    server.putFile(path, cover);
     sync->startBooks();
     settle();
 
@@ -100,7 +130,7 @@ TEST_F(Books, ACoverIsAskedForByItsWholePathWhateverSignsItHolds)
     ASSERT_EQ(asked.size(), 1U);
     EXPECT_EQ(asked[0].target, "/p/site%20%233%3Fv=100%25.png");
     EXPECT_EQ(asked[0].path, path);
-    EXPECT_EQ(context->documents.read(cachedPictureName(path)), "cover");
+    EXPECT_EQ(context->documents.read(cachedPictureName(path)), cover);
 }
 
 using BookLoadingOffThread = SyncFixture;

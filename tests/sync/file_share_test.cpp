@@ -15,7 +15,7 @@ struct Document {
     QString category = "3";
     QString version = "first";
     /// The record's `Fileshare_dimensione`, if any.
-    std::optional<qint64> size;
+    QJsonValue size = QJsonValue::Undefined;
 };
 
 /// What "/d/1-first" holds in the tests of answers without a length of their own.
@@ -44,8 +44,8 @@ protected:
                                {"Fileshare_livello", document.level},
                                {"Fileshare_c_id", document.category},
                                {"Fileshare_c_nome", "Category " + document.category}};
-            if (document.size)
-                record["Fileshare_dimensione"] = QString::number(*document.size);
+            if (!document.size.isUndefined())
+                record["Fileshare_dimensione"] = document.size;
             records << record;
         }
         server.setList(List::Files, {{"records", records}});
@@ -247,7 +247,7 @@ TEST_F(FileShare, AFailedDownloadShowsZeroAndStartsAgainAfterTenSeconds)
 
 TEST_F(FileShare, ADownloadCutWithoutALengthOfItsOwnFailsAndStartsAgainAfterTenSeconds)
 {
-    publish({{.id = "1", .size = kLongDocument.size()}});
+    publish({{.id = "1", .size = QString::number(kLongDocument.size())}});
     server.putFile("/d/1-first", kLongDocument);
     server.fail("/d/", Fault::cutWithoutLength());
     sync->aggiornaDatiFile();
@@ -265,19 +265,55 @@ TEST_F(FileShare, ADownloadCutWithoutALengthOfItsOwnFailsAndStartsAgainAfterTenS
     EXPECT_THAT(context->in_download, IsEmpty());
 }
 
-TEST_F(FileShare, ARecordsSizeBelowTheDocumentsIsNoFaultAndOneAboveItCostsOneDownloadMore)
+TEST_F(FileShare, OnlyTheRecordsExactSizeSparesADocumentWithoutALengthTheSecondDownload)
 {
-    server.fail("/d/", Fault::withoutLength());
-    for (const qint64 size : {kLongDocument.size() / 2, kLongDocument.size() * 2}) {
+    const QString exact = QString::number(kLongDocument.size());
+    const QJsonValue sizes[] = {QJsonValue::Undefined,
+                                "many",
+                                "",
+                                "100",
+                                QString::number(kLongDocument.size() / 3),
+                                QString::number(kLongDocument.size() * 2),
+                                exact,
+                                double(kLongDocument.size())};
+    for (int i = 0; i < std::ssize(sizes); ++i) {
+        const QString version = "v" + QString::number(i);
+        SCOPED_TRACE(version.toStdString());
         server.clearRequests();
-        publish({{.id = "1", .version = "v" + QString::number(size), .size = size}});
-        server.putFile("/d/1-v" + QString::number(size), kLongDocument);
+        // Cut at 1/2 and then at 2/3: whatever the record says, neither is whole.
+        server.fail("/d/", Fault::cutWithoutLength());
+        publish({{.id = "1", .version = version, .size = sizes[i]}});
+        server.putFile("/d/1-" + version, kLongDocument);
         sync->aggiornaDatiFile();
         settle();
-        pass(30s);
+        pass(10s);
+        EXPECT_EQ(requestsTo("/d/"), 2);
+        EXPECT_FALSE(holds("1_doc.pdf"));
+
+        server.fail("/d/", Fault::withoutLength());
+        pass(20s);
         EXPECT_EQ(stored("1_doc.pdf"), kLongDocument);
-        EXPECT_EQ(requestsTo("/d/"), size < kLongDocument.size() ? 1 : 2);
+        EXPECT_EQ(requestsTo("/d/"), sizes[i] == exact || sizes[i].isDouble() ? 3 : 4);
     }
+}
+
+TEST_F(FileShare, EmptyAnswersNeverMakeADocument)
+{
+    int version = 0;
+    for (const bool declaresLength : {false, true})
+        for (const QJsonValue& size :
+             {QJsonValue(QJsonValue::Undefined), QJsonValue("300"), QJsonValue("0")}) {
+            const QString path = "/d/1-v" + QString::number(++version);
+            SCOPED_TRACE(path.toStdString());
+            publish({{.id = "1", .version = path.mid(5), .size = size}});
+            server.putFile(path, "");
+            declaresLength ? server.heal() : server.fail("/d/", Fault::withoutLength());
+            sync->aggiornaDatiFile();
+            settle();
+            pass(30s);
+            EXPECT_FALSE(holds("1_doc.pdf"));
+            EXPECT_EQ(context->in_download.value("1", -1), 0);
+        }
 }
 
 TEST_F(FileShare, TheDownloadOfAnOldVersionNeverReplacesTheNewOne)

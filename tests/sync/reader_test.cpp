@@ -133,7 +133,7 @@ TEST_P(EachReader, GivesUpOnATrickleWhenItsTimeIsUpAndTriesAgainTenSecondsLater)
 {
     server.fail(reader.path, trickle());
     reader.read(*sync);
-    const Duration allowed = Network::timeAllowed(kTrickled);
+    const Duration allowed = kTrickleTime;
     passSlowly(allowed - 1s);
     EXPECT_EQ(context->network.underWay().size(), 1U);
     passSlowly(10s);

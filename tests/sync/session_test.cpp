@@ -70,7 +70,7 @@ TEST_F(Login, ThatTricklesEndsAsNoNetworkWhenItsTimeIsUp)
     std::optional<LoginResult> result;
     sync->logIn(kManager.username, kManager.password, owner,
                 [&](const LoginResult& outcome) { result = outcome; });
-    passSlowly(Network::timeAllowed(kTrickled) - 1s);
+    passSlowly(kTrickleTime - 1s);
     EXPECT_FALSE(result);
     passSlowly(2s);
     EXPECT_EQ(result, LoginResult{NoNetwork});

@@ -70,8 +70,10 @@ protected:
     int forcedLogouts = 0;
 };
 
-/// A trickle whose answer is never whole before its transfer's time is up, which is that of this many bytes.
+/// What a trickle announces. Its answer is never whole before its transfer's time is up, and that time counts
+/// only the bytes that have arrived, too few to make a difference.
 constexpr qint64 kTrickled = 10 * Network::kSlowLink;
+inline const Duration kTrickleTime = Network::timeAllowed(0);
 
 inline Fault trickle()
 {

@@ -219,7 +219,7 @@ TEST_P(EachQueue, GivesUpOnATrickledAnswerWhenItsTimeIsUpAndSendsAgainTenSeconds
     queueRecord();
     server.fail(upload.path, trickle());
     poll();
-    passSlowly(Network::timeAllowed(kTrickled) - 1s);
+    passSlowly(kTrickleTime - 1s);
     EXPECT_EQ(context->network.underWay().size(), 1U);
     passSlowly(10s);
     EXPECT_EQ(attempts(), 1);

@@ -57,12 +57,18 @@ TEST_F(ServerPicture, AFailedDownloadLeavesThePlaceholderAndNoFileUntilItIsAsked
     EXPECT_EQ(shownBy(box), "a.png");
 }
 
-TEST_F(ServerPicture, ACacheFileThatHoldsNoPictureIsFetchedAgain)
+TEST_F(ServerPicture, ACacheFileThatHoldsNoPictureIsFetchedAgainAndGoesEvenIfThatFails)
 {
     for (const QByteArray& damaged : {QByteArray("<h1>Error</h1>"), threeSquares("PNG").chopped(40)}) {
         ASSERT_TRUE(context().documents.write(FileName::outside("a.png"), damaged));
         EXPECT_EQ(shownBy(boxFor("/p/a.png")), "a.png");
         EXPECT_EQ(stored("a.png"), threeSquares("PNG"));
+
+        ASSERT_TRUE(context().documents.write(FileName::outside("a.png"), damaged));
+        server.fail("/p/", Fault::status(503));
+        EXPECT_EQ(shownBy(boxFor("/p/a.png")), kPlaceholder);
+        EXPECT_EQ(stored("a.png"), std::nullopt);
+        server.heal();
     }
 }
 

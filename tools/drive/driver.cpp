@@ -57,7 +57,7 @@ void Driver::prepareProcess(double pixelsPerPoint)
 
 Driver::Driver(const Settings& settings)
     : clock_(settings.device.frameRate()),
-      context_(settings, clock_),
+      context_(settings, clock_, pictureDecodes),
       stage_(settings.device, clock_, context_.worker)
 {
     context_.host.hostMessage.connect(*this,

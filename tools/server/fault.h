@@ -8,6 +8,7 @@ namespace kob::server {
 struct Fault {
     enum class Kind {
         Answer,
+        HeldAnswer,
         Stall,
         StallHalfway,
         CutShort,
@@ -40,6 +41,13 @@ struct Fault {
     [[nodiscard]] static Fault redirect(const QByteArray& location, int httpStatus = 302)
     {
         return {.response = {.status = httpStatus, .location = location}};
+    }
+    /// Redirects as `redirect` does, but only once the fault is healed: a hop that takes its time.
+    [[nodiscard]] static Fault slowRedirect(const QByteArray& location, int httpStatus = 302)
+    {
+        Fault fault = redirect(location, httpStatus);
+        fault.kind = Kind::HeldAnswer;
+        return fault;
     }
     /// Answers with an HTML error page under this HTTP status and leaves the request undone.
     [[nodiscard]] static Fault status(int httpStatus)

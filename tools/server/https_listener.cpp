@@ -118,7 +118,8 @@ void send(const Response& response, const httplib::Request& in, httplib::Respons
     if (!response.location.isEmpty())
         out.set_header("Location", response.location.toStdString());
     const qsizetype size = response.padding + response.body.size();
-    if (size == 0)
+    // An empty answer with a length is one of "Content-Length: 0"; without, its connection closes at once.
+    if (size == 0 && response.declaresLength)
         return;
     // A provided body is also never compressed, which would take longer than sending it.
     const auto provide = [response](size_t offset, size_t length, httplib::DataSink& sink) {

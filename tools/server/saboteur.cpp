@@ -65,11 +65,14 @@ Saboteur::Plan Saboteur::planFor(const Request& request)
         return {};
 
     const auto healed = [this, rule] { return waitUntilHealed(rule); };
+    const auto heldBack = [healed](const Response& answer) { return healed() ? answer : lost(answer); };
     switch (rule->fault.kind) {
     case Fault::Kind::Answer:
         break;
+    case Fault::Kind::HeldAnswer:
+        return {.substitute = rule->fault.response, .deliver = heldBack};
     case Fault::Kind::Stall:
-        return {.deliver = [healed](const Response& answer) { return healed() ? answer : lost(answer); }};
+        return {.deliver = heldBack};
     case Fault::Kind::StallHalfway:
         return {.deliver = std::bind_front(interruptedHalfway, healed)};
     case Fault::Kind::CutShort:
