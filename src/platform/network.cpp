@@ -129,9 +129,9 @@ Duration Network::timeAllowed(qint64 bytes)
     return kHeadStart + Duration(bytes * Duration::period::den / (kSlowLink * Duration::period::num));
 }
 
-void Network::post(const QUrl& url, const Owner& owner, OnAnswer onAnswer)
+void Network::post(const QUrl& url, const Owner& owner, OnAnswer onAnswer, OnTooLarge onTooLarge)
 {
-    ask("POST", url, owner, std::move(onAnswer), kMostRedirects);
+    ask("POST", url, owner, std::move(onAnswer), std::move(onTooLarge), kMostRedirects);
 }
 
 void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner& owner, OnAnswer onAnswer)
@@ -146,9 +146,9 @@ void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner
         // The parts have gone out, and cannot go again.
         if (keepsMethod)
             return onAnswer(std::nullopt);
-        ask("GET", target, owner, onAnswer, kMostRedirects - 1);
+        ask("GET", target, owner, onAnswer, {}, kMostRedirects - 1);
     };
-    deliverBody(*reply, bytes, owner, std::move(onAnswer), std::move(onRedirect));
+    deliverBody(*reply, bytes, owner, std::move(onAnswer), {}, std::move(onRedirect));
 }
 
 void Network::download(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
@@ -171,14 +171,16 @@ QNetworkReply* Network::sendWithoutBody(const QByteArray& verb, const QUrl& url)
 }
 
 void Network::ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer,
-                  int redirectsLeft)
+                  OnTooLarge onTooLarge, int redirectsLeft)
 {
     OnRedirect onRedirect;
     if (redirectsLeft > 0)
-        onRedirect = [this, verb, &owner, onAnswer, redirectsLeft](const QUrl& target, bool keepsMethod) {
-            ask(keepsMethod ? verb : "GET", target, owner, onAnswer, redirectsLeft - 1);
+        onRedirect = [this, verb, &owner, onAnswer, onTooLarge, redirectsLeft](const QUrl& target,
+                                                                               bool keepsMethod) {
+            ask(keepsMethod ? verb : "GET", target, owner, onAnswer, onTooLarge, redirectsLeft - 1);
         };
-    deliverBody(*sendWithoutBody(verb, url), 0, owner, std::move(onAnswer), std::move(onRedirect));
+    deliverBody(*sendWithoutBody(verb, url), 0, owner, std::move(onAnswer), std::move(onTooLarge),
+                std::move(onRedirect));
 }
 
 void Network::fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
@@ -330,15 +332,19 @@ Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, co
 }
 
 void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner& owner, OnAnswer onAnswer,
-                          OnRedirect onRedirect)
+                          OnTooLarge onTooLarge, OnRedirect onRedirect)
 {
     // The body is read as it comes, so that no more than the largest answer is ever held.
     reply.setReadBufferSize(kReadBufferSize);
     auto body = std::make_shared<QByteArray>();
-    const auto take = [this, &reply, body] {
+    // The size of an answer refused for being larger than the largest; 0 until then.
+    auto refusedAt = std::make_shared<qint64>(0);
+    const auto take = [this, &reply, body, refusedAt] {
         const qint64 size = body->size() + reply.bytesAvailable();
-        if (expectedSize(reply) > largestAnswer_ || size > largestAnswer_)
+        if (expectedSize(reply) > largestAnswer_ || size > largestAnswer_) {
+            *refusedAt = std::max(expectedSize(reply), size);
             return false;
+        }
         // Made as large as the answer says it is, or grown as a QByteArray grows, but never beyond the
         // largest answer.
         if (size > body->capacity())
@@ -351,14 +357,21 @@ void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, const Owner
     };
     Transfer& transfer = follow(
         reply, requestBytes, owner,
-        [take, body, onAnswer = std::move(onAnswer)](bool whole) {
-            onAnswer(whole && take() ? std::optional(std::move(*body)) : std::nullopt);
+        [take, body, refusedAt, onAnswer = std::move(onAnswer),
+         onTooLarge = std::move(onTooLarge)](bool whole) {
+            const bool taken = whole && take();
+            if (*refusedAt > 0 && onTooLarge)
+                return onTooLarge(*refusedAt);
+            onAnswer(taken ? std::optional(std::move(*body)) : std::nullopt);
         },
         std::move(onRedirect));
-    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &transfer.listener, [this, &transfer, &reply] {
-        if (expectedSize(reply) > largestAnswer_)
-            end(transfer, false);
-    });
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &transfer.listener,
+                     [this, &transfer, &reply, refusedAt] {
+                         if (expectedSize(reply) > largestAnswer_) {
+                             *refusedAt = expectedSize(reply);
+                             end(transfer, false);
+                         }
+                     });
     QObject::connect(&reply, &QIODevice::readyRead, &transfer.listener, [this, &transfer, take] {
         if (!take())
             end(transfer, false);
