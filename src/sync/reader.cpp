@@ -1,5 +1,6 @@
 #include "sync/reader.h"
 
+#include "platform/log.h"
 #include "sync/secret_values.h"
 
 namespace kob {
@@ -13,10 +14,12 @@ struct Decoded {
     bool isHeld = false;
 };
 
+constexpr double kBytesPerMegabyte = 1 << 20;
+
 } // namespace
 
 Reader::Reader(Context& context, const ReadRoute& route, const Signal<>& succeeded)
-    : context_(context), route_(route), succeeded_(succeeded)
+    : context_(context), route_(route), succeeded_(succeeded), sizeBackoff_(route.period)
 {}
 
 void Reader::forget()
@@ -26,6 +29,7 @@ void Reader::forget()
     lines_.clear();
     adopting_ = false;
     filled_ = {.number = filled_.number};
+    sizeBackoff_ = route_.period;
 }
 
 void Reader::adoptCache()
@@ -80,15 +84,20 @@ void Reader::send(const std::vector<Query>& queries)
     const Lifetime session = context_.dati_login.session().lifetime();
     for (const Query& query : queries) {
         const QUrl request = context_.url(route_.path, query);
-        context_.network.post(request, work_,
-                              [this, request, session](const std::optional<QByteArray>& body) {
-                                  if (!isForNow(session))
-                                      return;
-                                  if (body)
-                                      arrive(request, *body, session);
-                                  else
-                                      fail(std::nullopt, session);
-                              });
+        context_.network.post(
+            request, work_,
+            [this, request, session](const std::optional<QByteArray>& body) {
+                if (!isForNow(session))
+                    return;
+                if (body)
+                    arrive(request, *body, session);
+                else
+                    fail(std::nullopt, session);
+            },
+            [this, session](qint64 size) {
+                if (isForNow(session))
+                    refuseForSize(size);
+            });
     }
 }
 
@@ -221,6 +230,7 @@ void Reader::finishTakingIn(Line& line, const Arrival& arrival, const Answer& an
 
 void Reader::succeed(const Answer& answer)
 {
+    sizeBackoff_ = route_.period;
     follow(answer);
     (context_.views.*route_.views).refresh();
     readAgainAfter(route_.period);
@@ -232,6 +242,17 @@ void Reader::fail(const std::optional<Answer>& answer, const Lifetime& session)
     readAgainAfter(kRetryDelay);
     if (answer && answer->refusesLogin())
         forceLogout(context_, session);
+}
+
+void Reader::refuseForSize(qint64 size)
+{
+    const Duration delay =
+        std::exchange(sizeBackoff_, std::min(2 * sizeBackoff_, Duration(kLongestSizeBackoff)));
+    qCWarning(appLog).noquote() << "The answer to" << route_.path << "is refused for its size,"
+                                << QString::number(static_cast<double>(size) / kBytesPerMegabyte, 'f', 1)
+                                << "MB or more; it is asked for again in"
+                                << std::chrono::duration_cast<std::chrono::seconds>(delay).count() << "s";
+    readAgainAfter(delay);
 }
 
 bool Reader::isBusy() const

@@ -11,8 +11,10 @@ namespace kob {
 /// an adoption of the cache belongs to its login and ends with it, and a logout forgets every answer.
 ///
 /// A good answer replaces the store and the cache file and refreshes the views; a bad one changes nothing.
-/// Either way the reader runs again by itself, and never has more than one timer pending. A user's list is
-/// read only while that user is logged in: what arrives afterwards is dropped.
+/// Either way the reader runs again by itself, and never has more than one timer pending: a period after a
+/// success, 10 s after a failure, and after an answer refused for its size at the next timed read, then
+/// later each time, until one comes small enough to be taken in. A user's list is read only while that
+/// user is logged in: what arrives afterwards is dropped.
 ///
 /// An answer is decoded off the app's thread as soon as it comes, and taken in on it in its turn: after the
 /// cache being adopted, and after an answer that writes to the database first, which is taken in a frame
@@ -43,6 +45,10 @@ public:
 
     /// Whether the store holds an answer for the present login, fresh or from the cache.
     [[nodiscard]] bool hasDelivered() const { return static_cast<bool>(filled_.session); }
+
+    /// An answer refused for its size is asked for again after the route's period, and after twice as long
+    /// each time that it is refused again, up to this.
+    static constexpr auto kLongestSizeBackoff = 1h;
 
 protected:
     /// The requests of one read.
@@ -136,6 +142,7 @@ private:
     /// What every good answer brings about, once it is taken in.
     void succeed(const Answer& answer);
     void fail(const std::optional<Answer>& answer, const Lifetime& session);
+    void refuseForSize(qint64 size);
     /// Whether the store is spoken for, by the adoption or by an answer being taken in.
     [[nodiscard]] bool isBusy() const;
     /// A line's stage once the answer that it was busy with is done.
@@ -158,6 +165,8 @@ private:
     quint64 arrivals_ = 0;
     Fill filled_;
     bool adopting_ = false;
+    /// Until the next success, the wait after an answer refused for its size.
+    Duration sizeBackoff_;
 };
 
 } // namespace kob

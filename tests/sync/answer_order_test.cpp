@@ -206,5 +206,58 @@ INSTANTIATE_TEST_SUITE_P(
                     Order{"ALogoutFollowsALongList", &AnswersOffThread::aLogoutFollowsALongList}),
     [](const testing::TestParamInfo<Order>& order) { return std::string(order.param.name); });
 
+/// The bound of the answers taken, and an answer twice as large.
+constexpr qint64 kLargest = 1 << 20;
+
+class OversizedAnswers : public SyncFixture {
+protected:
+    OversizedAnswers()
+    {
+        largestAnswer = kLargest;
+        restart();
+        logIn();
+        context->views.groups_walkabout.add(page);
+    }
+
+    /// Lets `wait` pass, and tells whether the sites were asked for once in its last second alone.
+    bool askedAgainAfter(Duration wait)
+    {
+        const int before = requestsTo(kReadSites);
+        pass(wait - 1s);
+        const bool quiet = requestsTo(kReadSites) == before;
+        pass(1s);
+        return quiet && requestsTo(kReadSites) == before + 1;
+    }
+
+    CountingView page;
+};
+
+TEST_F(OversizedAnswers, AreAskedForLessAndLessOftenAndTakenInOnceSmallAgain)
+{
+    server.fail(kReadSites, Fault::oversized(2 * kLargest));
+    testing::internal::CaptureStderr();
+    sync->aggiornaDatiCantieri();
+    settle();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("/API/v1.4/cantieri/ is refused for its size, 2.0 MB or more"));
+
+    // From the next timed read on, twice as long each time; in some twenty minutes, five requests.
+    for (const Duration wait : {70s, 140s, 280s, 560s})
+        EXPECT_TRUE(askedAgainAfter(wait)) << wait.count();
+    EXPECT_EQ(requestsTo(kReadSites), 5);
+    EXPECT_EQ(page.refreshes, 0);
+
+    server.heal();
+    EXPECT_TRUE(askedAgainAfter(1120s));
+    EXPECT_EQ(page.refreshes, 1);
+    EXPECT_EQ(context->stores.dati_cantieri["cantieri"], server.list(List::Sites)["cantieri"]);
+
+    // Once taken in, the list is read at its period again, and a refusal starts again from there.
+    server.fail(kReadSites, Fault::oversized(2 * kLargest, false));
+    EXPECT_TRUE(askedAgainAfter(70s));
+    EXPECT_TRUE(askedAgainAfter(70s));
+    EXPECT_TRUE(askedAgainAfter(140s));
+}
+
 } // namespace
 } // namespace kob::test
