@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Order{"ALogoutFollowsALongList", &AnswersOffThread::aLogoutFollowsALongList}),
     [](const testing::TestParamInfo<Order>& order) { return std::string(order.param.name); });
 
-/// The bound of the answers taken, and an answer twice as large.
+/// The largest answer that these tests take.
 constexpr qint64 kLargest = 1 << 20;
 
 class OversizedAnswers : public SyncFixture {
@@ -241,9 +241,9 @@ TEST_F(OversizedAnswers, AreAskedForLessAndLessOftenAndTakenInOnceSmallAgain)
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_THAT(log, testing::HasSubstr("/API/v1.4/cantieri/ is refused for its size, 2.0 MB or more"));
 
-    // From the next timed read on, twice as long each time; in some twenty minutes, five requests.
+    // At the next timed read, and then twice as late each time: five requests in some eighteen minutes.
     for (const Duration wait : {70s, 140s, 280s, 560s})
-        EXPECT_TRUE(askedAgainAfter(wait)) << wait.count();
+        EXPECT_TRUE(askedAgainAfter(wait));
     EXPECT_EQ(requestsTo(kReadSites), 5);
     EXPECT_EQ(page.refreshes, 0);
 
