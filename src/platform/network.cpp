@@ -130,9 +130,9 @@ Duration Network::timeAllowed(qint64 bytes)
     return kHeadStart + Duration(bytes * Duration::period::den / (kSlowLink * Duration::period::num));
 }
 
-void Network::post(const QUrl& url, const Owner& owner, OnAnswer onAnswer)
+void Network::post(const QUrl& url, const Owner& owner, OnAnswer onAnswer, OnTooLarge onTooLarge)
 {
-    ask("POST", url, owner, std::move(onAnswer), {.began = clock_.now()});
+    ask("POST", url, owner, std::move(onAnswer), std::move(onTooLarge), {.began = clock_.now()});
 }
 
 void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner& owner, OnAnswer onAnswer)
@@ -148,9 +148,9 @@ void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner
         // The parts have gone out, and cannot go again.
         if (keepsMethod)
             return onAnswer(std::nullopt);
-        ask("GET", target, owner, onAnswer, hops.next());
+        ask("GET", target, owner, onAnswer, {}, hops.next());
     };
-    deliverBody(*reply, bytes, hops.began, owner, std::move(onAnswer), std::move(onRedirect));
+    deliverBody(*reply, bytes, hops.began, owner, std::move(onAnswer), {}, std::move(onRedirect));
 }
 
 void Network::download(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
@@ -172,14 +172,15 @@ QNetworkReply* Network::sendWithoutBody(const QByteArray& verb, const QUrl& url)
     return reply;
 }
 
-void Network::ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer, Hops hops)
+void Network::ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer,
+                  OnTooLarge onTooLarge, Hops hops)
 {
     OnRedirect onRedirect;
     if (hops.redirectsLeft > 0)
-        onRedirect = [this, verb, &owner, onAnswer, hops](const QUrl& target, bool keepsMethod) {
-            ask(keepsMethod ? verb : "GET", target, owner, onAnswer, hops.next());
+        onRedirect = [this, verb, &owner, onAnswer, onTooLarge, hops](const QUrl& target, bool keepsMethod) {
+            ask(keepsMethod ? verb : "GET", target, owner, onAnswer, onTooLarge, hops.next());
         };
-    deliverBody(*sendWithoutBody(verb, url), 0, hops.began, owner, std::move(onAnswer),
+    deliverBody(*sendWithoutBody(verb, url), 0, hops.began, owner, std::move(onAnswer), std::move(onTooLarge),
                 std::move(onRedirect));
 }
 
@@ -333,15 +334,19 @@ Network::Transfer& Network::follow(QNetworkReply& reply, qint64 requestBytes, Du
 }
 
 void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, Duration began, const Owner& owner,
-                          OnAnswer onAnswer, OnRedirect onRedirect)
+                          OnAnswer onAnswer, OnTooLarge onTooLarge, OnRedirect onRedirect)
 {
     // The body is read as it comes, so that no more than the largest answer is ever held.
     reply.setReadBufferSize(kReadBufferSize);
     auto body = std::make_shared<QByteArray>();
-    const auto take = [this, &reply, body] {
+    // The size of an answer refused for being larger than the largest; 0 until then.
+    auto refusedAt = std::make_shared<qint64>(0);
+    const auto take = [this, &reply, body, refusedAt] {
         const qint64 size = body->size() + reply.bytesAvailable();
-        if (expectedSize(reply) > largestAnswer_ || size > largestAnswer_)
+        if (expectedSize(reply) > largestAnswer_ || size > largestAnswer_) {
+            *refusedAt = std::max(expectedSize(reply), size);
             return false;
+        }
         // Made as large as the answer says it is, or grown as a QByteArray grows, but never beyond the
         // largest answer.
         if (size > body->capacity())
@@ -354,14 +359,21 @@ void Network::deliverBody(QNetworkReply& reply, qint64 requestBytes, Duration be
     };
     Transfer& transfer = follow(
         reply, requestBytes, began, owner,
-        [take, body, onAnswer = std::move(onAnswer)](bool whole) {
-            onAnswer(whole && take() ? std::optional(std::move(*body)) : std::nullopt);
+        [take, body, refusedAt, onAnswer = std::move(onAnswer),
+         onTooLarge = std::move(onTooLarge)](bool whole) {
+            const bool taken = whole && take();
+            if (*refusedAt > 0 && onTooLarge)
+                return onTooLarge(*refusedAt);
+            onAnswer(taken ? std::optional(std::move(*body)) : std::nullopt);
         },
         std::move(onRedirect));
-    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &transfer.listener, [this, &transfer, &reply] {
-        if (expectedSize(reply) > largestAnswer_)
-            end(transfer, false);
-    });
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &transfer.listener,
+                     [this, &transfer, &reply, refusedAt] {
+                         if (expectedSize(reply) > largestAnswer_) {
+                             *refusedAt = expectedSize(reply);
+                             end(transfer, false);
+                         }
+                     });
     QObject::connect(&reply, &QIODevice::readyRead, &transfer.listener, [this, &transfer, take] {
         if (!take())
             end(transfer, false);

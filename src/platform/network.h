@@ -42,6 +42,9 @@ public:
     /// The body of the answer, whatever its HTTP status; nothing after a transport error, or when the body
     /// is larger than the largest answer.
     using OnAnswer = std::function<void(const std::optional<QByteArray>& body)>;
+    /// Told in place of `OnAnswer` that the answer is larger than the largest, and how large it is known to
+    /// be: the length that it declared, or the bytes that had come when it was refused.
+    using OnTooLarge = std::function<void(qint64 atLeast)>;
     /// `estimated` is 0 or less when the server gave no size.
     using OnProgress = std::function<void(qint64 transferred, qint64 estimated)>;
     using OnOutcome = std::function<void(bool succeeded)>;
@@ -58,8 +61,8 @@ public:
     /// answer that have arrived, have moved.
     [[nodiscard]] static Duration timeAllowed(qint64 bytes);
 
-    /// A POST without a body.
-    void post(const QUrl& url, const Owner& owner, OnAnswer onAnswer);
+    /// A POST without a body. Without `onTooLarge`, an answer larger than the largest is a transport error.
+    void post(const QUrl& url, const Owner& owner, OnAnswer onAnswer, OnTooLarge onTooLarge = {});
     void postForm(const QUrl& url, std::vector<FormPart> parts, const Owner& owner, OnAnswer onAnswer);
     /// A GET into `target`. Success means that a complete answer with a 2xx status is all written into it,
     /// for the caller to commit; nothing else is ever committed. Without `isWhole` an answer without a
@@ -92,7 +95,8 @@ private:
     Session& session();
     [[nodiscard]] QNetworkRequest request(const QUrl& url);
     [[nodiscard]] QNetworkReply* sendWithoutBody(const QByteArray& verb, const QUrl& url);
-    void ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer, Hops hops);
+    void ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer,
+             OnTooLarge onTooLarge, Hops hops);
     void fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner, OnProgress onProgress,
                OnOutcome onOutcome, IsWhole isWhole, Hops hops);
     Transfer& begin(QObject& carrier, Duration patience, Duration began, const Owner& owner, OnOutcome onEnd);
@@ -103,7 +107,7 @@ private:
     Transfer& follow(QNetworkReply& reply, qint64 requestBytes, Duration began, const Owner& owner,
                      OnOutcome onEnd, OnRedirect onRedirect);
     void deliverBody(QNetworkReply& reply, qint64 requestBytes, Duration began, const Owner& owner,
-                     OnAnswer onAnswer, OnRedirect onRedirect);
+                     OnAnswer onAnswer, OnTooLarge onTooLarge, OnRedirect onRedirect);
 
     Clock& clock_;
     QString extraCertificate_;

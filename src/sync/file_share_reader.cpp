@@ -50,27 +50,23 @@ void FileShareReader::scaricaFileMancanti()
         fetcher_.fetchMissing(context().stores.dati_fileshare);
 }
 
-FileShareReader::Recording FileShareReader::record(const Answer& answer)
-{
-    if (!answer.data["records"].isArray())
-        return Recording::None;
-    compared_ = {.before = filesById(context().stores.dati_fileshare), .now = filesById(answer.data)};
-    const Recording recording = updateMarks(compared_->before, compared_->now);
-    // Not taken in, the answer has no `keep` to use the comparison.
-    if (recording == Recording::Failed)
-        compared_.reset();
-    return recording;
-}
-
-void FileShareReader::keep(const Answer& answer)
+FileShareReader::Recorded FileShareReader::record(const Answer& answer)
 {
     // Finding a long list's files by their ids takes a good part of a millisecond, so it is done once.
-    if (!compared_)
-        compared_ = {.before = filesById(context().stores.dati_fileshare), .now = filesById(answer.data)};
-    const auto [before, now] = *std::exchange(compared_, std::nullopt);
+    Comparison compared{.before = filesById(context().stores.dati_fileshare), .now = filesById(answer.data)};
+    const Recording recording =
+        answer.data["records"].isArray() ? updateMarks(compared.before, compared.now) : Recording::None;
+    return {.recording = recording,
+            .keep = [this, answer, compared = std::move(compared)] { keepCompared(answer, compared); }};
+}
+
+void FileShareReader::keepCompared(const Answer& answer, const Comparison& compared)
+{
     // At a user's first read the copies on the device are those of whoever wrote the cache. They go before
     // the cache is replaced, because nothing else tells their age.
-    deleteStaleCopies(before.isEmpty() ? filesById(cached().value_or(QJsonObject())) : before, now);
+    deleteStaleCopies(compared.before.isEmpty() ? filesById(cached().value_or(QJsonObject()))
+                                                : compared.before,
+                      compared.now);
     Reader::keep(answer);
 }
 

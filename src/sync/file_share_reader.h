@@ -20,20 +20,20 @@ private:
 
     /// Does nothing on Android, where the host fetches the documents.
     void scaricaFileMancanti();
-    /// The marks of the shared experiences that the answer brings or withdraws.
-    Recording record(const Answer& answer) override;
-    void keep(const Answer& answer) override;
-    void follow(const Answer& /*answer*/) override { followList(); }
-    void deleteStaleCopies(const FilesById& before, const FilesById& now) const;
-    Recording updateMarks(const FilesById& before, const FilesById& now) const;
-
-    /// The files of the store and of an answer, compared by `record` for the `keep` of the same answer,
-    /// which follows before the store changes.
+    /// The files of the store and of an answer, compared once for both the marks and the stale copies.
     struct Comparison {
         FilesById before;
         FilesById now;
     };
-    std::optional<Comparison> compared_;
+
+    /// The marks of the shared experiences that the answer brings or withdraws; the answer is then kept with
+    /// the comparison that they were found by.
+    Recorded record(const Answer& answer) override;
+    void keepCompared(const Answer& answer, const Comparison& compared);
+    void follow(const Answer& /*answer*/) override { followList(); }
+    void deleteStaleCopies(const FilesById& before, const FilesById& now) const;
+    Recording updateMarks(const FilesById& before, const FilesById& now) const;
+
     const Signal<>& listChanged_;
     DocumentFetcher fetcher_;
 };

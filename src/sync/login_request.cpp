@@ -33,10 +33,13 @@ void requestLogin(Context& context, const QString& username, const QString& pass
 {
     const Query query =
         withIdentity({{"username", username}, {"password", password}}, context.database.identity());
-    context.network.post(context.url("/API/v1.4/login/", query), owner,
-                         [&context, onResult = std::move(onResult)](const std::optional<QByteArray>& body) {
-                             onResult(takeAnswer(context.dati_login, body));
-                         });
+    // An answer too large to be taken has come through the link: it is the server's answer that fails.
+    context.network.post(
+        context.url("/API/v1.4/login/", query), owner,
+        [&context, onResult](const std::optional<QByteArray>& body) {
+            onResult(takeAnswer(context.dati_login, body));
+        },
+        [onResult](qint64 /*atLeast*/) { onResult({LoginResult::Outcome::ServerError}); });
 }
 
 } // namespace kob

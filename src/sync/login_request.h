@@ -5,6 +5,7 @@
 namespace kob {
 
 struct LoginResult {
+    /// `ServerError` is an answer that is no login, or one too large to be taken.
     enum class Outcome { Success, NoNetwork, ServerError, WrongCredentials, OtherCode, NotStored };
 
     Outcome outcome;

@@ -1,5 +1,6 @@
 #include "sync/reader.h"
 
+#include "platform/log.h"
 #include "sync/secret_values.h"
 
 namespace kob {
@@ -13,11 +14,23 @@ struct Decoded {
     bool isHeld = false;
 };
 
+constexpr double kBytesPerMegabyte = 1 << 20;
+
 } // namespace
 
 Reader::Reader(Context& context, const ReadRoute& route, const Signal<>& succeeded)
-    : context_(context), route_(route), succeeded_(succeeded)
+    : context_(context), route_(route), succeeded_(succeeded), sizeBackoff_(route.period)
 {}
+
+void Reader::forget()
+{
+    stop();
+    work_.cancel();
+    lines_.clear();
+    adopting_ = false;
+    filled_ = {.number = filled_.number};
+    sizeBackoff_ = route_.period;
+}
 
 void Reader::adoptCache()
 {
@@ -28,7 +41,7 @@ void Reader::adoptCache()
 
 void Reader::startAdoptingCache()
 {
-    if (deliveredTo_ || adopting_ || recorded_)
+    if (filled_.session || isBusy())
         return;
     std::optional<QByteArray> text = context_.caches.read(FileName::own(route_.cache));
     if (!text)
@@ -36,24 +49,18 @@ void Reader::startAdoptingCache()
     adopting_ = true;
     const Lifetime session = context_.dati_login.session().lifetime();
     context_.worker.run<std::optional<Answer>>(
-        *this, [text = std::move(*text)] { return Answer::from(text); },
+        work_, [text = std::move(*text)] { return Answer::from(text); },
         [this, session](const std::optional<Answer>& answer) {
             adopting_ = false;
-            if (answer && isForNow(session) && !deliveredTo_ &&
+            if (answer && isForNow(session) && !filled_.session &&
                 (route_.audience == Audience::Everybody || context_.dati_login.owns(answer->data))) {
                 fillStore(answer->data, answer->text);
                 follow(*answer);
                 (context_.views.*route_.views).refresh();
                 succeeded_();
             }
-            decodeArrivedMeanwhile();
+            takeInWaiting();
         });
-}
-
-void Reader::decodeArrivedMeanwhile()
-{
-    for (const Action& arrived : std::exchange(arrivedMeanwhile_, {}))
-        arrived();
 }
 
 std::vector<Query> Reader::queries() const
@@ -77,10 +84,20 @@ void Reader::send(const std::vector<Query>& queries)
     const Lifetime session = context_.dati_login.session().lifetime();
     for (const Query& query : queries) {
         const QUrl request = context_.url(route_.path, query);
-        context_.network.post(request, *this, [this, request, session](const auto& body) {
-            if (isForNow(session))
-                decode(request, body, session);
-        });
+        context_.network.post(
+            request, work_,
+            [this, request, session](const std::optional<QByteArray>& body) {
+                if (!isForNow(session))
+                    return;
+                if (body)
+                    arrive(request, *body, session);
+                else
+                    fail(std::nullopt, session);
+            },
+            [this, session](qint64 size) {
+                if (isForNow(session))
+                    refuseForSize(size);
+            });
     }
 }
 
@@ -94,35 +111,31 @@ std::optional<QJsonObject> Reader::cached() const
     return context_.caches.readObject(FileName::own(route_.cache));
 }
 
-void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, const Lifetime& session)
+void Reader::arrive(const QUrl& request, const QByteArray& body, const Lifetime& session)
 {
-    // An answer is taken in after the list that it replaces, as it would be after a cache adopted at once:
-    // what is new in it is known only then.
-    if (adopting_ || recorded_)
-        return arrivedMeanwhile_.push_back([this, request, body, session] {
-            if (isForNow(session))
-                decode(request, body, session);
-        });
+    const Arrival arrival{.request = request, .number = ++arrivals_, .body = body, .session = session};
+    Line& line = lines_[request];
+    // The store holds the last answer only while no other is on its way in to replace it.
+    const bool storeHoldsLast = line.stage == Stage::Idle || line.stage == Stage::Decoding;
+    if (storeHoldsLast && line.last && line.lastBody == body) {
+        line.claimed = arrival.number;
+        return succeed(*line.last);
+    }
+    decode(arrival);
+}
 
-    // Decodings end in any order, so an answer that a later one has overtaken is dropped.
-    const quint64 arrival = ++arrivals_;
-    const auto isLatest = [this, request, arrival] {
-        quint64& taken = takenArrival_[request];
-        if (arrival < taken)
-            return false;
-        taken = arrival;
-        return true;
-    };
-    if (body)
-        if (const Answer* last = repeated(request, *body); last && isLatest())
-            return succeed(*last);
-
+void Reader::decode(const Arrival& arrival)
+{
+    Line& line = lines_[arrival.request];
+    ++line.decoding;
+    if (line.stage == Stage::Idle)
+        line.stage = Stage::Decoding;
     // The key goes from the answer on the worker too, since that may mean encoding it again. An answer that
     // the store holds already goes no further than the worker: taking it in would only free the one and
     // make the other on the app's thread, which for a long list takes longer than a frame.
     context_.worker.run<Decoded>(
-        *this,
-        [body, held = heldText()] {
+        work_,
+        [body = arrival.body, held = heldText()] {
             std::optional<Answer> answer = Answer::from(body);
             if (!answer)
                 return Decoded{};
@@ -131,65 +144,128 @@ void Reader::decode(const QUrl& request, const std::optional<QByteArray>& body, 
                 return Decoded{.answer = Answer(), .isHeld = true};
             return Decoded{.answer = std::move(kept)};
         },
-        [this, request, body, session, isLatest, fills = fills_](Decoded decoded) {
-            // The login may have ended while the answer was being decoded, and another answer may have
-            // filled the store.
-            if (!isForNow(session) || !isLatest())
-                return;
-            const bool isHeld = decoded.isHeld && fills == fills_ && deliveredTo_;
-            if (decoded.isHeld && !isHeld)
-                return decode(request, body, session);
-            if (isHeld)
-                decoded.answer = Answer{.text = held_, .data = context_.stores.*route_.store};
-            receive(request, body.value_or(QByteArray()), decoded.answer, session, isHeld);
+        [this, arrival, fill = filled_.number](Decoded result) {
+            decoded(arrival, std::move(result.answer), result.isHeld ? std::optional(fill) : std::nullopt);
         });
 }
 
-void Reader::receive(const QUrl& request, const QByteArray& body, const std::optional<Answer>& answer,
-                     const Lifetime& session, bool isHeld)
+void Reader::decoded(const Arrival& arrival, std::optional<Answer> answer, std::optional<quint64> heldByFill)
 {
-    if (!answer || answer->code()) {
-        readAgainAfter(kRetryDelay);
-        if (answer && answer->refusesLogin())
-            forceLogout(context_, session);
+    Line& line = lines_[arrival.request];
+    --line.decoding;
+    if (line.stage == Stage::Decoding)
+        line.stage = restingStage(line);
+    if (!answer || answer->code())
+        return fail(answer, arrival.session);
+    // Decodings end in any order: a good answer that came after this one has had its turn, or has it next.
+    if (arrival.number < line.claimed)
         return;
-    }
-
-    // The profile comes first, so that a changed level applies to this very answer.
-    if (route_.store && session && context_.dati_login.mergeProfile(answer->data))
-        context_.views.refreshProfile();
-    const Recording recording = isHeld ? Recording::None : record(*answer);
-    if (recording == Recording::None)
-        return takeIn(request, body, *answer, session, isHeld);
-    // Taken in, the answer would be the one that the next is compared with, and what it changes would be
-    // lost.
-    if (recording == Recording::Failed)
-        return readAgainAfter(kRetryDelay);
-    // A write with its syncs may take most of a frame, and so may taking the answer in.
-    recorded_ = true;
-    context_.clock.inNextFrame(*this, [this, request, body, kept = *answer, session] {
-        recorded_ = false;
-        if (isForNow(session))
-            takeIn(request, body, kept, session, false);
-        decodeArrivedMeanwhile();
-    });
+    line.claimed = arrival.number;
+    line.next = Good{.arrival = arrival, .answer = std::move(*answer), .heldByFill = heldByFill};
+    if (line.stage != Stage::TakingIn)
+        line.stage = Stage::Waiting;
+    takeInWaiting();
 }
 
-void Reader::takeIn(const QUrl& request, const QByteArray& body, const Answer& answer,
-                    const Lifetime& session, bool isHeld)
+void Reader::takeInWaiting()
 {
-    if (!isHeld)
-        keep(answer);
-    last_.insert(request, {.body = body, .answer = answer, .session = session});
+    while (!isBusy()) {
+        Line* first = nullptr;
+        for (Line& line : lines_)
+            if (line.next && (!first || line.next->arrival.number < first->next->arrival.number))
+                first = &line;
+        if (!first)
+            return;
+        const Good good = *std::exchange(first->next, std::nullopt);
+        first->stage = restingStage(*first);
+        takeIn(*first, good);
+    }
+}
+
+void Reader::takeIn(Line& line, const Good& good)
+{
+    const Arrival& arrival = good.arrival;
+    if (!isForNow(arrival.session))
+        return;
+    // What the worker found the answer to be, the store no longer holds: it is decoded again, in its turn.
+    if (good.heldByFill && *good.heldByFill != filled_.number)
+        return decode(arrival);
+
+    const Answer answer =
+        good.heldByFill ? Answer{.text = filled_.text, .data = context_.stores.*route_.store} : good.answer;
+    // The profile comes first, so that a changed level applies to this very answer.
+    if (route_.store && arrival.session && context_.dati_login.mergeProfile(answer.data))
+        context_.views.refreshProfile();
+    if (good.heldByFill)
+        return finishTakingIn(line, arrival, answer, [] {});
+    const Recorded recorded = record(answer);
+    const Action keeping = recorded.keep ? recorded.keep : [this, answer] { keep(answer); };
+    switch (recorded.recording) {
+    case Recording::None:
+        return finishTakingIn(line, arrival, answer, keeping);
+    case Recording::Failed:
+        // Taken in, the answer would be the one that the next is compared with, and what it changes would be
+        // lost.
+        return readAgainAfter(kRetryDelay);
+    case Recording::Written:
+        // A write with its syncs may take most of a frame, and so may taking the answer in.
+        line.stage = Stage::TakingIn;
+        context_.clock.inNextFrame(work_, [this, arrival, answer, keeping] {
+            Line& taking = lines_[arrival.request];
+            taking.stage = restingStage(taking);
+            if (isForNow(arrival.session))
+                finishTakingIn(taking, arrival, answer, keeping);
+            takeInWaiting();
+        });
+    }
+}
+
+void Reader::finishTakingIn(Line& line, const Arrival& arrival, const Answer& answer, const Action& keeping)
+{
+    keeping();
+    line.lastBody = arrival.body;
+    line.last = answer;
     succeed(answer);
 }
 
 void Reader::succeed(const Answer& answer)
 {
+    sizeBackoff_ = route_.period;
     follow(answer);
     (context_.views.*route_.views).refresh();
     readAgainAfter(route_.period);
     succeeded_();
+}
+
+void Reader::fail(const std::optional<Answer>& answer, const Lifetime& session)
+{
+    readAgainAfter(kRetryDelay);
+    if (answer && answer->refusesLogin())
+        forceLogout(context_, session);
+}
+
+void Reader::refuseForSize(qint64 size)
+{
+    const Duration delay =
+        std::exchange(sizeBackoff_, std::min(2 * sizeBackoff_, Duration(kLongestSizeBackoff)));
+    qCWarning(appLog).noquote() << "The answer to" << route_.path << "is refused for its size,"
+                                << QString::number(static_cast<double>(size) / kBytesPerMegabyte, 'f', 1)
+                                << "MB or more; it is asked for again in"
+                                << std::chrono::duration_cast<std::chrono::seconds>(delay).count() << "s";
+    readAgainAfter(delay);
+}
+
+bool Reader::isBusy() const
+{
+    return adopting_ ||
+           std::ranges::any_of(lines_, [](const Line& line) { return line.stage == Stage::TakingIn; });
+}
+
+Reader::Stage Reader::restingStage(const Line& line)
+{
+    if (line.next)
+        return Stage::Waiting;
+    return line.decoding > 0 ? Stage::Decoding : Stage::Idle;
 }
 
 bool Reader::isForNow(const Lifetime& session) const
@@ -197,19 +273,11 @@ bool Reader::isForNow(const Lifetime& session) const
     return session || route_.audience == Audience::Everybody;
 }
 
-const Answer* Reader::repeated(const QUrl& request, const QByteArray& body) const
-{
-    // A logout forgets the user's stores, so an answer that came for an earlier login repeats nothing.
-    const auto last = last_.constFind(request);
-    return last != last_.cend() && isForNow(last->session) && last->body == body ? &last->answer : nullptr;
-}
-
 void Reader::fillStore(const QJsonObject& data, const QByteArray& text)
 {
     context_.disposal.letGo(std::exchange(context_.stores.*route_.store, data));
-    deliveredTo_ = context_.dati_login.session().lifetime();
-    held_ = text;
-    ++fills_;
+    filled_ = {
+        .text = text, .session = context_.dati_login.session().lifetime(), .number = filled_.number + 1};
 }
 
 void Reader::readAgainAfter(Duration delay)

@@ -5,19 +5,25 @@
 
 namespace kob {
 
-/// Keeps one list of the server on the device.
+/// Keeps one list of the server on the device. The latest answer that decodes to something usable wins, and
+/// a failure never overtakes a good answer still decoding; an answer waits for one being recorded when it is
+/// to be taken in, not when it arrives, and what it changes is found against the store as that one left it;
+/// an adoption of the cache belongs to its login and ends with it, and a logout forgets every answer.
 ///
 /// A good answer replaces the store and the cache file and refreshes the views; a bad one changes nothing.
-/// Either way the reader runs again by itself, and never has more than one timer pending. A user's list
-/// is read only while that user is logged in: what arrives afterwards is dropped.
+/// Either way the reader runs again by itself, and never has more than one timer pending: a period after a
+/// success, 10 s after a failure, and after an answer refused for its size at the next timed read, then
+/// later each time, until one comes small enough to be taken in. A user's list is read only while that
+/// user is logged in: what arrives afterwards is dropped.
 ///
-/// An answer is decoded off the app's thread, and taken in on it. One that repeats, byte for byte, the last
-/// answer taken in for the same request is not decoded again: the store, the cache and the login stay as
-/// they are, and the rest of a success follows. So does the store, and the cache, when an answer is kept
-/// exactly as what fills the store already, such as the cache that a launch adopted. An answer that arrives
-/// while the cache is being adopted waits for it, so that it replaces the cached list as it would at once.
-/// One that writes to the database first is taken in a frame after that write, and what arrives meanwhile
-/// waits for it as well.
+/// An answer is decoded off the app's thread as soon as it comes, and taken in on it in its turn: after the
+/// cache being adopted, and after an answer that writes to the database first, which is taken in a frame
+/// after that write.
+///
+/// One that repeats, byte for byte, the last answer taken in for the same request while nothing else is on
+/// its way in is not decoded again: the store, the cache and the login stay as they are, and the rest of a
+/// success follows. So does the store, and the cache, when an answer is kept exactly as what fills the store
+/// already, such as the cache that a launch adopted.
 class Reader : public Owner {
 public:
     /// `succeeded` is raised at the end of each successful read.
@@ -28,16 +34,21 @@ public:
     void read() { send(queries()); }
     /// Calls off the next timed read.
     void stop() { timer_.cancel(); }
+    /// At a logout: calls off the next timed read, drops what is on its way in, and forgets every answer.
+    void forget();
     /// Fills the store from the cache file, unless that is another user's.
     void adoptCache();
     /// The same, with the file decoded off the app's thread; the views hear of it once the store is filled.
-    /// Nothing is adopted if a read has come first or the login has ended meanwhile, and nothing is done
-    /// while an adoption is under way, while an answer waits to be taken in or once the store holds this
-    /// login's list.
+    /// Nothing is adopted if an answer has been taken in first, and nothing is done while an adoption is
+    /// under way, while an answer waits for its turn or once the store holds this login's list.
     void startAdoptingCache();
 
     /// Whether the store holds an answer for the present login, fresh or from the cache.
-    [[nodiscard]] bool hasDelivered() const { return static_cast<bool>(deliveredTo_); }
+    [[nodiscard]] bool hasDelivered() const { return static_cast<bool>(filled_.session); }
+
+    /// An answer refused for its size is asked for again after the route's period, and after twice as long
+    /// each time that it is refused again, up to this.
+    static constexpr auto kLongestSizeBackoff = 1h;
 
 protected:
     /// The requests of one read.
@@ -45,13 +56,19 @@ protected:
     enum class Recording {
         /// The answer changes nothing in the database, and is taken in at once.
         None,
-        /// It is taken in a frame later, and answers that arrive meanwhile wait for it.
+        /// It is taken in a frame later, and answers wait for it.
         Written,
         /// It is not taken in: the read is tried again later, and writes then what it changes.
         Failed,
     };
+    /// What `record` made of one answer.
+    struct Recorded {
+        Recording recording = Recording::None;
+        /// Takes that same answer in, in place of `keep`, with what `record` found out about it; or nothing.
+        Action keep;
+    };
     /// Writes to the database what a good answer that differs from the last one changes there.
-    virtual Recording record(const Answer& /*answer*/) { return Recording::None; }
+    virtual Recorded record(const Answer& /*answer*/) { return {}; }
     /// Takes in a good answer that differs from the last one, before the views hear of it.
     virtual void keep(const Answer& answer);
     /// Follows every good answer, a new one or the last one again, before the views hear of it.
@@ -63,47 +80,93 @@ protected:
     [[nodiscard]] Context& context() const { return context_; }
 
 private:
-    /// The last answer taken in for one request, as it came and as it was kept, and the login it came for.
-    struct Last {
+    /// Where a request's answers stand, in the order in which things happen to them.
+    enum class Stage {
+        /// Nothing is on its way in: the last answer taken in is the request's.
+        Idle,
+        /// Answers are on the worker.
+        Decoding,
+        /// A good answer waits for its turn: for the cache being adopted, or for an answer being taken in.
+        Waiting,
+        /// A good answer has written what it changes, and is taken in a frame later.
+        TakingIn,
+    };
+
+    /// A body as it came, numbered in the order of arrival, for the login that it came for.
+    struct Arrival {
+        QUrl request;
+        quint64 number = 0;
         QByteArray body;
-        Answer answer;
         Lifetime session;
     };
 
-    void decode(const QUrl& request, const std::optional<QByteArray>& body, const Lifetime& session);
-    void decodeArrivedMeanwhile();
-    /// `answer` is `body` decoded, as it may be kept. `isHeld` tells that the store holds it already.
-    void receive(const QUrl& request, const QByteArray& body, const std::optional<Answer>& answer,
-                 const Lifetime& session, bool isHeld);
-    void takeIn(const QUrl& request, const QByteArray& body, const Answer& answer, const Lifetime& session,
-                bool isHeld);
+    /// A good answer, as it may be kept.
+    struct Good {
+        Arrival arrival;
+        Answer answer;
+        /// When the worker found the answer to be what filled the store, that filling's number. The answer
+        /// then carries no data, and stands for the store only while no other filling has followed.
+        std::optional<quint64> heldByFill;
+    };
+
+    /// One request's answers.
+    struct Line {
+        /// That of the answer next in line.
+        Stage stage = Stage::Idle;
+        /// Those on the worker.
+        int decoding = 0;
+        /// The number of the newest good answer that waits, is taken in or was taken in: a good answer that
+        /// came before it is dropped.
+        quint64 claimed = 0;
+        /// The good answer that waits for its turn; one that comes after it takes its place.
+        std::optional<Good> next;
+        /// The last answer taken in, as it came and as it was kept.
+        QByteArray lastBody;
+        std::optional<Answer> last;
+    };
+
+    /// The text and the login of what fills the store, and the count of its fillings.
+    struct Fill {
+        QByteArray text;
+        Lifetime session;
+        quint64 number = 0;
+    };
+
+    void arrive(const QUrl& request, const QByteArray& body, const Lifetime& session);
+    void decode(const Arrival& arrival);
+    void decoded(const Arrival& arrival, std::optional<Answer> answer, std::optional<quint64> heldByFill);
+    /// Takes in, one by one and in the order in which they came, the good answers whose turn has come.
+    void takeInWaiting();
+    void takeIn(Line& line, const Good& good);
+    void finishTakingIn(Line& line, const Arrival& arrival, const Answer& answer, const Action& keeping);
     /// What every good answer brings about, once it is taken in.
     void succeed(const Answer& answer);
+    void fail(const std::optional<Answer>& answer, const Lifetime& session);
+    void refuseForSize(qint64 size);
+    /// Whether the store is spoken for, by the adoption or by an answer being taken in.
+    [[nodiscard]] bool isBusy() const;
+    /// A line's stage once the answer that it was busy with is done.
+    [[nodiscard]] static Stage restingStage(const Line& line);
     [[nodiscard]] bool isForNow(const Lifetime& session) const;
-    [[nodiscard]] const Answer* repeated(const QUrl& request, const QByteArray& body) const;
     /// `text` is what `data` was decoded from; empty if that is not known.
     void fillStore(const QJsonObject& data, const QByteArray& text);
     /// The text that fills the store, while this login's answer fills it; empty otherwise.
-    [[nodiscard]] QByteArray heldText() const { return deliveredTo_ ? held_ : QByteArray(); }
+    [[nodiscard]] QByteArray heldText() const { return filled_.session ? filled_.text : QByteArray(); }
     void readAgainAfter(Duration delay);
 
     Context& context_;
     const ReadRoute route_;
     const Signal<>& succeeded_;
     Timer timer_;
-    Lifetime deliveredTo_;
-    QByteArray held_;
-    /// Counts the times that the store has been filled.
-    quint64 fills_ = 0;
-    bool adopting_ = false;
-    /// Whether an answer has been recorded and waits to be taken in.
-    bool recorded_ = false;
-    /// The answers that arrived while the cache was being adopted or an answer waited, to be decoded after.
-    std::vector<Action> arrivedMeanwhile_;
-    QHash<QUrl, Last> last_;
-    /// Answers are numbered as they arrive; by request, the number of the last one taken in.
+    /// Owns what is under way: the requests, the decodings, the adoption and the take-ins. `forget` calls
+    /// them off.
+    Tag work_;
+    QHash<QUrl, Line> lines_;
     quint64 arrivals_ = 0;
-    QHash<QUrl, quint64> takenArrival_;
+    Fill filled_;
+    bool adopting_ = false;
+    /// Until the next success, the wait after an answer refused for its size.
+    Duration sizeBackoff_;
 };
 
 } // namespace kob

@@ -41,7 +41,7 @@ void Sync::startSession()
 void Sync::cancelTimersAgg()
 {
     for (Reader* reader : userReaders())
-        reader->stop();
+        reader->forget();
     context_.views.forgetUser();
     context_.stores.forgetUser();
     context_.dati_login.logOut();

@@ -25,7 +25,8 @@ public:
     /// Shows the logged-in user's cached lists, as soon as they are decoded, and starts the downloads, reads
     /// and uploads.
     void startSession();
-    /// The logout reset: forgets the login and the user's lists and views. Files and queued records stay.
+    /// The logout reset: forgets the login, the user's lists and views, and every answer that their readers
+    /// remember or have on their way in. Files and queued records stay.
     void cancelTimersAgg();
 
     /// Whether a list that the screens cannot do without has yet to arrive.

@@ -125,7 +125,7 @@ TEST_F(LoginJourney, EachFailureShowsItsAlertAndKeepsWhatWasTyped)
     EXPECT_TRUE(shows("Okafor Tom"));
 }
 
-TEST_F(LoginJourney, ALostATrickledOrAnOversizedAnswerEndsInTheInternetErrorAndOneRequest)
+TEST_F(LoginJourney, ALostATrickledOrAnOversizedAnswerEndsInItsAlertAndOneRequest)
 {
     const Alert internetError{"Internet error", "No internet connection founded"};
     start();
@@ -133,13 +133,17 @@ TEST_F(LoginJourney, ALostATrickledOrAnOversizedAnswerEndsInTheInternetErrorAndO
     user->wait(300ms);
     fillIn("Password", kForeman.password);
 
-    for (const Fault& fault :
-         {Fault::dropAfterRequest(), Fault::oversized(Network::kDefaultLargestAnswer + 1, false)}) {
+    // The oversized answer came through the link: the link is not to blame.
+    const std::pair<Fault, Alert> failures[] = {
+        {Fault::dropAfterRequest(), internetError},
+        {Fault::oversized(Network::kDefaultLargestAnswer + 1, false), {"Error", "General server error"}},
+    };
+    for (const auto& [fault, alert] : failures) {
         server.clearRequests();
         server.fail(kLoginPath, fault);
         tap("LOG IN");
         user->wait(100ms);
-        ASSERT_EQ(alertMessage(), internetError.message);
+        ASSERT_EQ(alertMessage(), alert.message);
         EXPECT_EQ(server.requests(kLoginPath).size(), 1);
         user->answer("OK");
     }

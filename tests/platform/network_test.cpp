@@ -1,18 +1,12 @@
 #include "platform/stepped_clock.h"
 #include "server/disk.h"
 #include "server/stand_in_server.h"
+#include "support/held_memory.h"
 #include "support/values.h"
 #include "support/waiting.h"
 
 #include <QSslCertificate>
 #include <QTemporaryDir>
-
-#include <malloc.h>
-
-#ifdef __SANITIZE_ADDRESS__
-// Of the sanitizer's runtime, whose header does not come with GCC.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace kob::test {
 namespace {
@@ -20,16 +14,6 @@ namespace {
 using server::Fault;
 
 constexpr auto kBookList = "/API/v1.4/libri/read.php";
-
-/// The bytes that the process has allocated and not yet freed.
-qint64 heldMemory()
-{
-#ifdef __SANITIZE_ADDRESS__
-    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<qint64>(mallinfo2().uordblks);
-#endif
-}
 
 class Http : public testing::Test {
 protected:

@@ -144,20 +144,21 @@ TEST_P(EachReader, GivesUpOnATrickleWhenItsTimeIsUpAndTriesAgainTenSecondsLater)
     EXPECT_EQ(page.refreshes, 0);
 }
 
-TEST_P(EachReader, NeitherKeepsNorShowsAnAnswerLargerThanTheLargestAndTriesAgain)
+TEST_P(EachReader, NeitherKeepsNorShowsAnAnswerLargerThanTheLargestAndAsksAgainLaterEachTime)
 {
     read();
     const auto goodText = stored(reader.cache);
     const QJsonObject good = shown();
 
-    for (const bool declared : {true, false}) {
-        server.fail(reader.path, Fault::oversized(Network::kDefaultLargestAnswer + 1, declared));
-        read();
-        EXPECT_EQ(stored(reader.cache), goodText);
-        EXPECT_EQ(shown(), good);
-        EXPECT_EQ(page.refreshes, 1);
-        expectNextReadAfter(10s);
-    }
+    server.fail(reader.path, Fault::oversized(Network::kDefaultLargestAnswer + 1));
+    read();
+    expectNextReadAfter(reader.period);
+    server.fail(reader.path, Fault::oversized(Network::kDefaultLargestAnswer + 1, false));
+    expectNextReadAfter(2 * reader.period);
+    settle();
+    EXPECT_EQ(stored(reader.cache), goodText);
+    EXPECT_EQ(shown(), good);
+    EXPECT_EQ(page.refreshes, 1);
 }
 
 TEST_P(EachReader, LogsOutOnceWhenTheLoginIsRefused)

@@ -50,11 +50,16 @@ TEST_F(Login, TellsItsFailuresApartAndStoresNothing)
         server.fail(kLogin, fault);
         EXPECT_EQ(ask(kManager.username, kManager.password), result) << fault.response.body.toStdString();
     }
-    for (const Fault& lost : {Fault::dropAfterRequest(), Fault::oversized(Network::kDefaultLargestAnswer + 1),
-                              Fault::oversized(Network::kDefaultLargestAnswer + 1, false)}) {
+    // A link that fails, and an answer that came through it but is too large to be taken.
+    const std::pair<Fault, LoginResult> unanswered[] = {
+        {Fault::dropAfterRequest(), {NoNetwork}},
+        {Fault::oversized(Network::kDefaultLargestAnswer + 1), {ServerError}},
+        {Fault::oversized(Network::kDefaultLargestAnswer + 1, false), {ServerError}},
+    };
+    for (const auto& [fault, result] : unanswered) {
         server.clearRequests();
-        server.fail(kLogin, lost);
-        EXPECT_EQ(ask(kManager.username, kManager.password), LoginResult{NoNetwork});
+        server.fail(kLogin, fault);
+        EXPECT_EQ(ask(kManager.username, kManager.password), result);
         EXPECT_EQ(requestsTo(kLogin), 1);
     }
     server.stop();
