@@ -135,11 +135,11 @@ void Reader::decode(const Arrival& arrival)
     // make the other on the app's thread, which for a long list takes longer than a frame.
     context_.worker.run<Decoded>(
         work_,
-        [body = arrival.body, held = heldText()] {
+        [body = arrival.body, held = heldText(), userKey = context_.dati_login.apikey()] {
             std::optional<Answer> answer = Answer::from(body);
             if (!answer)
                 return Decoded{};
-            Answer kept = answerWithoutSecrets(*answer);
+            Answer kept = answerWithoutSecrets(*answer, userKey);
             if (!held.isEmpty() && kept.text == held)
                 return Decoded{.answer = Answer(), .isHeld = true};
             return Decoded{.answer = std::move(kept)};

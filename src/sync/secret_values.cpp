@@ -202,9 +202,11 @@ std::optional<QByteArray> emptiedInPlace(const QByteArray& text, const QStringLi
 
 } // namespace
 
-Answer answerWithoutSecrets(const Answer& answer)
+Answer answerWithoutSecrets(const Answer& answer, const QString& userKey)
 {
     QStringList keys;
+    if (!userKey.isEmpty())
+        keys << userKey;
     collectKeys(answer.data.value(kUserBlock), keys);
 
     Answer kept = answer;

@@ -5,12 +5,12 @@
 namespace kob::test {
 namespace {
 
-/// The answer kept for a text, which the server sent with the key "K/3y".
-Answer keptFor(const QByteArray& text)
+/// The answer kept for a text, which the server sent with the key "K/3y", to the user of `userKey`.
+Answer keptFor(const QByteArray& text, const QString& userKey = {})
 {
     const std::optional<Answer> answer = Answer::from(text);
     EXPECT_TRUE(answer) << text.constData();
-    return answerWithoutSecrets(answer.value_or(Answer{}));
+    return answerWithoutSecrets(answer.value_or(Answer{}), userKey);
 }
 
 TEST(SecretValues, AreEmptiedWhereverTheyStandInTheTextAsInTheDataAndEveryOtherByteStays)
@@ -48,6 +48,23 @@ TEST(SecretValues, AreEmptiedWhereverTheyStandInTheTextAsInTheDataAndEveryOtherB
     for (const auto& [received, kept] : cases) {
         SCOPED_TRACE(received.toStdString());
         const Answer answer = keptFor(received);
+        EXPECT_EQ(answer.text, kept);
+        EXPECT_EQ(answer.data, json(kept));
+    }
+}
+
+TEST(SecretValues, TheKeyOfTheUserLoggedInGoesEvenWhereTheAnswerDoesNotNameIt)
+{
+    // A server that leaves the key out of the block, or names another there, may still repeat the user's.
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {R"({"autenticazione": [{"Referente_id": "11"}], "records": [{"note": "K\/3y", "n": ["K/3y"]}]})",
+         R"({"autenticazione": [{"Referente_id": "11"}], "records": [{"note": "", "n": [""]}]})"},
+        {R"({"autenticazione": [{"apikey": "Old"}], "records": ["K/3y", "Old", "K/3"]})",
+         R"({"autenticazione": [{"apikey": ""}], "records": ["", "", "K/3"]})"},
+    };
+    for (const auto& [received, kept] : cases) {
+        SCOPED_TRACE(received.toStdString());
+        const Answer answer = keptFor(received, "K/3y");
         EXPECT_EQ(answer.text, kept);
         EXPECT_EQ(answer.data, json(kept));
     }
