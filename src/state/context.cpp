@@ -12,7 +12,7 @@ Context::Context(Settings chosen, Clock& time, const QByteArray& key)
                            .device_id = Device::identifier(),
                            .plat_version = device().hardware().platformVersion}),
       network(clock, settings.extraCertificate, settings.largestAnswer),
-      downloader(network, documents, clock, settings.link),
+      downloader(network, documents, disk, settings.link),
       dati_login(documents)
 {
     removeLeftovers(documents, database);
