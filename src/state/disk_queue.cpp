@@ -13,16 +13,19 @@ DiskQueue::DiskQueue(const DocumentsFolder& documents, Worker& thread)
 void DiskQueue::write(const Owner& owner, const FileName& name, QByteArray bytes, OnOutcome onOutcome)
 {
     // The name is synced after it is given, so a power cut meanwhile may bring back the copy before.
-    hand({.file = documents_.startWriting(name, AfterPowerCut::MayBeMissing),
+    hand({.task = Task::Replace,
+          .file = documents_.startWriting(name, AfterPowerCut::MayBeMissing),
           .bytes = std::move(bytes),
-          .nameSync = NameSync::After,
           .owner = owner.lifetime(),
           .onOutcome = {owner, std::move(onOutcome)}});
 }
 
 void DiskQueue::land(const Owner& owner, std::shared_ptr<AtomicFile> file, OnOutcome onOutcome)
 {
-    hand({.file = std::move(file), .owner = owner.lifetime(), .onOutcome = {owner, std::move(onOutcome)}});
+    hand({.task = Task::Land,
+          .file = std::move(file),
+          .owner = owner.lifetime(),
+          .onOutcome = {owner, std::move(onOutcome)}});
 }
 
 void DiskQueue::hand(Job job)
@@ -30,14 +33,14 @@ void DiskQueue::hand(Job job)
     ++underWay_;
     // Nothing here is touched by the app's thread until the outcome: the draft, a copy of the bytes, whose
     // text is shared and never changed, and of the owner's lifetime, which tells its end to any thread.
-    auto store = [file = job.file.get(), bytes = job.bytes, owner = job.owner] {
+    auto store = [task = job.task, file = job.file.get(), bytes = job.bytes, owner = job.owner] {
         if (!owner)
             return Stored::NotWanted;
-        if (bytes) {
+        if (task == Task::Replace) {
             // Most answers repeat the last one, and reading is much quicker than writing.
-            if (readFile(file->path()) == *bytes)
+            if (readFile(file->path()) == bytes)
                 return Stored::Unchanged;
-            file->write(*bytes);
+            file->write(bytes);
         }
         return file->sync() ? Stored::OnTheDisk : Stored::Failed;
     };
@@ -57,7 +60,7 @@ void DiskQueue::name(const Job& job, Stored stored)
     case Stored::Unchanged:
         return end(job, Outcome::Unchanged);
     case Stored::OnTheDisk:
-        if (job.owner && job.nameSync == NameSync::After)
+        if (job.owner && job.task == Task::Replace)
             return syncName(job);
         return end(job, job.owner ? std::optional(Outcome::Named) : std::nullopt);
     case Stored::NotWanted:

@@ -41,16 +41,20 @@ public:
     [[nodiscard]] std::size_t underWay() const { return underWay_; }
 
 private:
-    /// Whether a file's name is synced once it is given.
-    enum class NameSync { After, Never };
+    enum class Task {
+        /// Writes the bytes unless the file holds them, and syncs the name once it is given.
+        Replace,
+        /// Syncs what the file holds, and gives it its name without a sync.
+        Land,
+    };
 
     /// One file on its way.
     struct Job {
+        Task task = Task::Land;
         /// Held here, on the app's thread, until the outcome is told: the thread only borrows it.
         std::shared_ptr<AtomicFile> file;
-        /// What to write to the file first; nothing if it is written already.
-        std::optional<QByteArray> bytes;
-        NameSync nameSync = NameSync::Never;
+        /// What `Replace` writes.
+        QByteArray bytes;
         Lifetime owner;
         Callback<Outcome> onOutcome;
     };
