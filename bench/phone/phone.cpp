@@ -1,5 +1,7 @@
 #include "phone/phone.h"
 
+#include "state/settling.h"
+
 #include <QWindow>
 
 #include <thread>
@@ -78,10 +80,7 @@ App& Phone::app()
 bool Phone::isBusy()
 {
     const MenuScene* menu = scene();
-    return !context().network.underWay().empty() || context().worker.underWay() > 0 ||
-           context().caches.underWay() > 0 || context().downloader.landing() > 0 ||
-           context().disposal.isUnderWay() || context().clock.hasWorkForNextFrame() ||
-           (menu && (menu->isSliding() || isScrolling()));
+    return !Settling::of(context()).isSettled() || (menu && (menu->isSliding() || isScrolling()));
 }
 
 void Phone::open(const QString& name)
@@ -102,8 +101,8 @@ double Phone::finishTransfers()
 {
     const auto handleEvents = [] { processEvents(); };
     double busy = 0;
-    // The answers are decoded off the app's thread, which meanwhile is free.
-    while (!context().network.underWay().empty() || context().worker.underWay() > 0) {
+    // The answers are decoded and the files written off the app's thread, which meanwhile is free.
+    while (Settling::of(context()).awaitsEvents()) {
         std::this_thread::sleep_for(kPollPause);
         busy += timed(handleEvents);
     }
@@ -114,9 +113,9 @@ double Phone::finishTransfers()
 double Phone::finishWriting()
 {
     double busy = 0;
-    while (context().caches.underWay() > 0 || context().downloader.landing() > 0 ||
-           context().disposal.isUnderWay()) {
-        // The system syncs the files meanwhile, as it would between a screen's frames.
+    for (Settling left = Settling::of(context()); left.writing || left.inFrames;
+         left = Settling::of(context())) {
+        // The files go to the disk meanwhile, as they would between a screen's frames.
         pacer_.awaitNextFrame();
         busy += timed([&] {
             clock_.step();

@@ -53,12 +53,12 @@ public:
     /// Taps a name, and draws the screen once it has come to rest.
     void open(const QString& name);
     void goBack();
-    /// Handles events until no transfer is under way. Returns the milliseconds for which the app's thread
-    /// was busy: the time spent waiting for the server is left out.
+    /// Handles events until no transfer, decoding or file is under way. Returns the milliseconds for which
+    /// the app's thread was busy: the time spent waiting for the server is left out.
     double finishTransfers();
     /// Steps the clock, a frame at a time at the device's rate and with nothing drawn, until the files being
-    /// written or downloaded are on the disk and the lists let go are freed. Returns the milliseconds for
-    /// which the app's thread was busy.
+    /// written or downloaded are on the disk, the lists let go are freed and no work waits for the next
+    /// frame. Returns the milliseconds for which the app's thread was busy.
     double finishWriting();
 
     // These are timed: their work falls into the next frame.

@@ -37,8 +37,12 @@ struct Context {
     /// Decodes what cannot be decoded within a frame.
     Worker worker{kWorkerThreads};
     const DocumentsFolder documents;
+    /// The thread of `disk`.
+    Worker diskThread{1};
+    /// Puts the lists and the downloads on the disk, off the app's thread.
+    DiskQueue disk{documents, diskThread};
     /// The server's lists as kept on the disk.
-    CacheFiles caches{documents, clock};
+    CacheFiles caches{documents, disk};
     /// Frees the lists that answers replace.
     Disposal disposal{clock};
     const LocalDatabase database;

@@ -11,11 +11,11 @@ constexpr int kMostAtOnce = 4;
 
 } // namespace
 
-Downloader::Downloader(Network& network, const DocumentsFolder& documents, Clock& clock, Worker& worker,
+Downloader::Downloader(Network& network, const DocumentsFolder& documents, DiskQueue& disk, Worker& worker,
                        PictureCheck isPicture, QString link)
     : network_(network),
       documents_(documents),
-      clock_(clock),
+      disk_(disk),
       worker_(worker),
       isPicture_(isPicture),
       link_(std::move(link))
@@ -43,28 +43,17 @@ void Downloader::abandon(const std::vector<FileName>& names)
         const auto gone = downloads_.extract(name.text());
         if (!gone)
             continue;
+        // One that lands is never named: the disk queue hears that its owner is gone.
         if (gone.mapped().stage == Stage::Running)
             --running_;
-        else if (gone.mapped().stage == Stage::Landing)
-            abandoned_.push_back(gone.mapped().file);
     }
-    letGoOnceSynced();
     startWaiting();
 }
 
 std::size_t Downloader::landing() const
 {
     const auto isLanding = [](const auto& download) { return download.second.stage == Stage::Landing; };
-    return abandoned_.size() + static_cast<std::size_t>(std::ranges::count_if(downloads_, isLanding));
-}
-
-std::size_t Downloader::syncing()
-{
-    const auto isSyncing = [](auto& download) {
-        return download.second.stage == Stage::Landing && download.second.file->isSyncing();
-    };
-    return static_cast<std::size_t>(std::ranges::count_if(abandoned_, &AtomicFile::isSyncing) +
-                                    std::ranges::count_if(downloads_, isSyncing));
+    return static_cast<std::size_t>(std::ranges::count_if(downloads_, isLanding));
 }
 
 void Downloader::startWaiting()
@@ -104,7 +93,8 @@ void Downloader::decode(Download& download)
 {
     download.stage = Stage::Decoding;
     // What the worker reads must have left the file's buffer.
-    download.file->startWriteBack();
+    if (!download.file->flush())
+        return end(download, false);
     worker_.run<bool>(
         download, [isPicture = isPicture_, path = download.file->draftPath()] { return isPicture(path); },
         [this, &download](bool decodes) { decodes ? land(download) : end(download, false); });
@@ -113,16 +103,9 @@ void Downloader::decode(Download& download)
 void Downloader::land(Download& download)
 {
     download.stage = Stage::Landing;
-    // Syncing on the app's thread would hold up the screen for as long as the disk is busy.
-    download.file->startSync(syncs_);
-    nameOnceSynced(download);
-}
-
-void Downloader::nameOnceSynced(Download& download)
-{
-    clock_.inNextFrame(download, [this, &download] {
-        // A document can always be fetched again, so its name needs no sync of the folder.
-        download.file->isSyncing() ? nameOnceSynced(download) : end(download, download.file->commit());
+    // A document can always be fetched again, so its name needs no sync of the folder.
+    disk_.land(download, download.file, [this, &download](DiskQueue::Outcome outcome) {
+        end(download, outcome == DiskQueue::Outcome::Named);
     });
 }
 
@@ -131,13 +114,6 @@ void Downloader::end(const Download& download, bool succeeded)
     const Signal<bool> ended = download.ended;
     downloads_.erase(download.name.text());
     ended(succeeded);
-}
-
-void Downloader::letGoOnceSynced()
-{
-    std::erase_if(abandoned_, [](const std::shared_ptr<AtomicFile>& file) { return !file->isSyncing(); });
-    if (!abandoned_.empty() && !nextLookAtAbandoned_.pending())
-        nextLookAtAbandoned_ = clock_.inNextFrame(*this, [this] { letGoOnceSynced(); });
 }
 
 } // namespace kob

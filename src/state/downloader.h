@@ -3,7 +3,7 @@
 #include "platform/network.h"
 #include "platform/worker.h"
 #include "state/answer_ends.h"
-#include "state/documents_folder.h"
+#include "state/disk_queue.h"
 
 #include <deque>
 
@@ -15,7 +15,7 @@ using PictureCheck = bool (*)(const QString& path);
 /// Fetches pictures and documents from the server into the documents folder.
 ///
 /// A file appears only after a complete answer with a 2xx status, and only once the disk holds all of it,
-/// which the system sees to while the frames go on. An answer without a length of its own is complete as
+/// which the disk queue sees to while the frames go on. An answer without a length of its own is complete as
 /// `AnswerEnds` says, and a picture only once it decodes. There is one download per name, however many ask
 /// for it, and it goes on when they are gone. Only a few run at a time, so that hundreds of documents do not
 /// hold up the reads and uploads.
@@ -36,7 +36,7 @@ public:
         std::optional<qint64> recordSize;
     };
 
-    Downloader(Network& network, const DocumentsFolder& documents, Clock& clock, Worker& worker,
+    Downloader(Network& network, const DocumentsFolder& documents, DiskQueue& disk, Worker& worker,
                PictureCheck isPicture, QString link);
 
     /// Makes one attempt. The callbacks are optional and never run before this returns.
@@ -47,8 +47,6 @@ public:
 
     /// The downloads whose bytes are all in, and that wait for the disk before they take their names.
     [[nodiscard]] std::size_t landing() const;
-    /// Those of them that the disk does not hold yet; each takes its name in the first frame after it does.
-    [[nodiscard]] std::size_t syncing();
 
 private:
     enum class Stage { Waiting, Running, Decoding, Landing };
@@ -73,16 +71,13 @@ private:
     void start(Download& download);
     /// Lands a picture once the worker has found that it decodes.
     void decode(Download& download);
-    /// Has the system sync the whole answer, and gives it its name in the first frame after the disk holds
-    /// it.
+    /// Hands the whole answer to the disk queue, which gives it its name once the disk holds it.
     void land(Download& download);
-    void nameOnceSynced(Download& download);
     void end(const Download& download, bool succeeded);
-    void letGoOnceSynced();
 
     Network& network_;
     const DocumentsFolder& documents_;
-    Clock& clock_;
+    DiskQueue& disk_;
     Worker& worker_;
     PictureCheck isPicture_;
     QString link_;
@@ -92,11 +87,6 @@ private:
     Line onScreen_;
     Line background_;
     int running_ = 0;
-    /// The files of downloads abandoned while they landed, kept open until the system has synced them.
-    std::vector<std::shared_ptr<AtomicFile>> abandoned_;
-    Timer nextLookAtAbandoned_;
-    // Last, so that it waits for the syncs under way before the files that they sync are closed.
-    BackgroundSyncs syncs_;
 };
 
 } // namespace kob

@@ -1,14 +1,18 @@
+#include "support/full_disk.h"
 #include "support/served_context.h"
+
+#include <sys/stat.h>
 
 namespace kob::test {
 namespace {
 
 const FileName kList = FileName::own("walkabout.json");
 
-/// A copy of three pieces but a byte, made of one letter.
+/// A list of a few MB, made of one letter.
 QByteArray copyOf(char letter)
 {
-    return QByteArray(3 * CacheFiles::kPiece - 1, letter);
+    constexpr qsizetype kListSize = 3 * 1024 * 1024;
+    return QByteArray(kListSize, letter);
 }
 
 class Caches : public ServedContext {
@@ -16,65 +20,75 @@ protected:
     Caches() { store(kList.text(), "before"); }
 
     [[nodiscard]] CacheFiles& caches() { return context->caches; }
+
+    /// The file that holds the list, which a write replaces by another.
+    [[nodiscard]] ino_t fileOfTheList() const
+    {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(context->documents.path(kList)).constData(), &status), 0);
+        return status.st_ino;
+    }
 };
 
-TEST_F(Caches, AListTakesItsNameOnceEveryPieceIsOnTheDiskAndTheOneBeforeStaysWholeTillThen)
+TEST_F(Caches, AListTakesItsNameOnceOnTheDiskWithoutAFrameAndTheOneBeforeStaysWholeTillThen)
 {
     caches().write(kList, copyOf('a'));
-    int frames = 0;
-    for (; caches().underWay() > 0; ++frames) {
-        EXPECT_EQ(caches().read(kList), copyOf('a')) << frames;
+    EXPECT_EQ(stored(kList.text()), "before");
+    // The app's clock stands still: the disk needs no frame.
+    waitUntil([&] {
+        EXPECT_EQ(caches().read(kList), copyOf('a'));
         const auto held = stored(kList.text());
-        EXPECT_TRUE(held == "before" || held == copyOf('a')) << frames;
-        clock.step();
-        linger(kFrameTime);
-    }
-    // The frame of the answer, and one for each piece.
-    EXPECT_GE(frames, 4);
+        EXPECT_TRUE(held == "before" || held == copyOf('a'));
+        return caches().underWay() == 0;
+    });
     EXPECT_EQ(stored(kList.text()), copyOf('a'));
+    EXPECT_EQ(context->disk.underWay(), 0U);
 
     // The same again writes nothing.
+    const ino_t file = fileOfTheList();
     caches().write(kList, copyOf('a'));
-    clock.step();
-    EXPECT_EQ(caches().underWay(), 0U);
-}
-
-TEST_F(Caches, TheSyncsOfACopyEndWithoutAFrameAndThenItsNameIsGiven)
-{
-    caches().write(kList, copyOf('a'));
-    while (caches().underWay() > 0) {
-        // Whoever waits for the disk waits without frames.
-        waitUntil([this] { return caches().syncing() == 0; });
-        clock.step();
-    }
-    EXPECT_EQ(stored(kList.text()), copyOf('a'));
+    waitUntil([&] { return caches().underWay() == 0; });
+    EXPECT_EQ(fileOfTheList(), file);
 }
 
 TEST_F(Caches, ANewerCopyTakesThePlaceOfOneUnderWay)
 {
     caches().write(kList, copyOf('a'));
     finishWriting();
-    caches().write(kList, copyOf('b'));
-    clock.step();
-    // What the file holds, but not what it was to hold.
-    caches().write(kList, copyOf('a'));
-    for (int frame = 0; caches().underWay() > 0; ++frame) {
-        EXPECT_EQ(stored(kList.text()), copyOf('a')) << frame;
-        clock.step();
-        linger(kFrameTime);
+    {
+        HeldWorker held(context->diskThread);
+        caches().write(kList, copyOf('b'));
+        // What the file holds, but not what it was to hold.
+        caches().write(kList, copyOf('a'));
+        EXPECT_EQ(caches().read(kList), copyOf('a'));
     }
+    waitUntil([&] {
+        EXPECT_EQ(stored(kList.text()), copyOf('a'));
+        return caches().underWay() == 0;
+    });
     EXPECT_EQ(stored(kList.text()), copyOf('a'));
 }
 
 TEST_F(Caches, AnAppThatStopsMidWayLeavesTheListBeforeWhole)
 {
     caches().write(kList, copyOf('a'));
-    clock.step();
     openContext();
     EXPECT_EQ(stored(kList.text()), "before");
     EXPECT_EQ(context->caches.read(kList), "before");
     finishWriting();
     EXPECT_EQ(stored(kList.text()), "before");
+}
+
+TEST_F(Caches, AListThatTheDiskRefusesLeavesTheOneBeforeAndNoDraft)
+{
+    {
+        const FullDisk full;
+        caches().write(kList, copyOf('a'));
+        waitUntil([&] { return caches().underWay() == 0; });
+    }
+    EXPECT_EQ(stored(kList.text()), "before");
+    EXPECT_EQ(caches().read(kList), "before");
+    EXPECT_TRUE(QDir(folder.filePath("app/scratch")).isEmpty());
 }
 
 } // namespace

@@ -140,17 +140,21 @@ TEST_F(Downloads, AnErrorPageOrHalfAFileLeavesNothingBehind)
 
 TEST_F(Downloads, TakeTheirNamesOnlyOnceTheDiskHoldsThemAndNeverOnceAbandoned)
 {
+    std::optional<HeldWorker> held(context->diskThread);
     fetch("big");
     test::settle(context->network);
     EXPECT_FALSE(holds("big"));
     EXPECT_EQ(context->downloader.landing(), 1U);
+    held.reset();
     finishWriting();
     EXPECT_EQ(stored("big"), content);
 
     server.putFile("/d/other", content);
+    held.emplace(context->diskThread);
     fetch("other");
     test::settle(context->network);
     context->downloader.abandon(FileName::outside("other"));
+    held.reset();
     finishWriting();
     EXPECT_FALSE(holds("other"));
     EXPECT_THAT(outcomes, testing::ElementsAre(true));

@@ -31,23 +31,23 @@ protected:
                         clock, pictureDecodes);
     }
 
-    /// As `test::settle`, and then lets the files being written take their names and the work put off to
-    /// the next frame run, until what that begins has settled too.
+    /// As `test::settle`, and then lets the work done in frames end, until what that begins has settled too.
     void settle()
     {
         do {
             test::settle(*context);
             finishWriting();
-        } while (!context->network.underWay().empty() || context->worker.underWay() > 0);
+        } while (!Settling::of(*context).isSettled());
     }
 
-    /// Steps the clock a frame at a time, at about the rate of a screen, until no file is being written and
-    /// nothing waits for the next frame: the system syncs each file while the frames go on.
+    /// Lets the files being written take their names, and then steps the clock a frame at a time, at about
+    /// the rate of a screen, until nothing is left for the frames and no file is being written.
     void finishWriting()
     {
+        waitUntil([this] { return !Settling::of(*context).writing; });
         stepUntil([this] {
-            return context->caches.underWay() == 0 && context->downloader.landing() == 0 &&
-                   !context->clock.hasWorkForNextFrame();
+            const Settling left = Settling::of(*context);
+            return !left.writing && !left.inFrames;
         });
     }
 

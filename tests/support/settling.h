@@ -1,17 +1,17 @@
 #pragma once
 
-#include "state/context.h"
+#include "state/settling.h"
 #include "support/waiting.h"
 
 #include <future>
 
 namespace kob::test {
 
-/// Lets every transfer end, and every answer or picture being decoded come back: those that their ends
-/// start as well.
+/// Lets every transfer end, every answer or picture being decoded come back and every file handed to the
+/// disk take its name: those that their ends start as well. The app's clock stands still meanwhile.
 inline void settle(const Context& context)
 {
-    waitUntil([&context] { return context.network.underWay().empty() && context.worker.underWay() == 0; });
+    waitUntil([&context] { return !Settling::of(context).awaitsEvents(); });
 }
 
 /// Keeps every thread of the app's worker busy until `release`, so that what is handed to the worker

@@ -2,23 +2,19 @@
 
 #include "display/pictures.h"
 #include "display/text_field.h"
+#include "state/settling.h"
 #include "widgets/number_wheel.h"
 
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
-
-#include <thread>
 
 namespace kob {
 namespace {
 
 constexpr auto kTransferPatience = 2s;
 constexpr auto kWorkPatience = 2s;
-constexpr auto kDiskPatience = 2s;
-constexpr auto kDiskPoll = 1ms;
 constexpr auto kLongestMotion = 10s;
 constexpr int kDragFrames = 20;
 constexpr int kMostScrolls = 1000;
@@ -94,7 +90,6 @@ void Driver::step()
 {
     awaitNewTransfers();
     awaitWork();
-    awaitTheDisk();
     clock_.step();
     processEvents();
 }
@@ -122,16 +117,12 @@ void Driver::awaitWork()
     QTimer patience;
     patience.setSingleShot(true);
     patience.start(kWorkPatience);
-    while (patience.isActive() && context_.worker.underWay() > 0)
+    const auto isWorking = [this] {
+        const Settling left = Settling::of(context_);
+        return left.decoding || left.writing;
+    };
+    while (patience.isActive() && isWorking())
         processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-void Driver::awaitTheDisk()
-{
-    // The system syncs them without an event to wake for.
-    const QDeadlineTimer patience(kDiskPatience);
-    while (!patience.hasExpired() && context_.downloader.syncing() + context_.caches.syncing() > 0)
-        std::this_thread::sleep_for(kDiskPoll);
 }
 
 QImage Driver::screenshot()

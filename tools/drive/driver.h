@@ -77,11 +77,9 @@ public:
 private:
     void step();
     void awaitNewTransfers();
-    /// Lets the worker's tasks end, so that what the app shows next is complete.
+    /// Lets the worker's tasks end, so that what the app shows next is complete, and the files on their way
+    /// to the disk take their names, so that a restart finds the lists that the app had cached.
     void awaitWork();
-    /// Lets the system sync the downloads that have come in and the cache files being written, so that the
-    /// next steps give them their names. A restart then finds the lists that the app had cached.
-    void awaitTheDisk();
     /// How far the page has to move for the item to be within reach; 0 if it is.
     [[nodiscard]] double distanceToReach(const ScreenItem& item) const;
     void scrollBy(double distance);
