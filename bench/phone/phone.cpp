@@ -80,7 +80,8 @@ App& Phone::app()
 bool Phone::isBusy()
 {
     const MenuScene* menu = scene();
-    return !Settling::of(context()).isSettled() || (menu && (menu->isSliding() || isScrolling()));
+    return !Settling::of(context()).isSettled() || isDecodingArtwork() ||
+           (menu && (menu->isSliding() || isScrolling()));
 }
 
 void Phone::open(const QString& name)
@@ -102,7 +103,7 @@ double Phone::finishTransfers()
     const auto handleEvents = [] { processEvents(); };
     double busy = 0;
     // The answers are decoded and the files written off the app's thread, which meanwhile is free.
-    while (Settling::of(context()).awaitsEvents()) {
+    while (Settling::of(context()).awaitsEvents() || isDecodingArtwork()) {
         std::this_thread::sleep_for(kPollPause);
         busy += timed(handleEvents);
     }

@@ -215,7 +215,7 @@ void Image::decodeArtworkOffThread(const Drawing& asked)
     const QString picture = artwork.source(picture_.name, asked.pixels, asked.fit, pixelsPerPoint);
     const QString mask =
         mask_.isEmpty() ? QString() : artwork.source(mask_, asked.pixels, Fit::Stretch, pixelsPerPoint);
-    stage().worker().run<std::pair<QImage, QImage>>(
+    stage().artworkWorker().run<std::pair<QImage, QImage>>(
         decoding_,
         [picture, mask, asked] {
             const auto decoded = [&asked](const QString& path, Fit fit) {
@@ -240,7 +240,8 @@ void Image::decodeOffThread(const QString& path)
     const Drawing asked = drawing();
     // What the box showed until now stretches over it until the new pixels are ready.
     static_cast<ImageItem&>(item()).place(asked.rect);
-    stage().worker().run<QImage>(
+    Worker& worker = picture_.source == Picture::Source::Artwork ? stage().artworkWorker() : stage().worker();
+    worker.run<QImage>(
         decoding_,
         [path, asked, mirrored = mirrored_, mask = maskFor(asked.pixels)] {
             return finished(decodePicture(path, asked.pixels, asked.fit), mirrored, mask);

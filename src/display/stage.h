@@ -29,7 +29,8 @@ public:
     /// Chooses how Qt draws. Call it before the application object is made.
     static void prepareProcess();
 
-    /// Throws StartupError if there is no display. Pictures are decoded on `worker`.
+    /// Throws StartupError if there is no display. Photos and downloaded pictures are decoded on `worker`,
+    /// and the app's own artwork on threads of the stage's own.
     Stage(const Device& device, Clock& clock, Worker& worker);
     ~Stage();
 
@@ -71,6 +72,9 @@ public:
     [[nodiscard]] QmlItems& qml() const { return *qml_; }
     [[nodiscard]] Artwork& artwork() const { return *artwork_; }
     [[nodiscard]] Worker& worker() const { return worker_; }
+    /// Decodes the app's own artwork, which always decodes and changes nothing but pixels: so whoever waits
+    /// for the app's work between two frames need not wait for it, only whoever looks at the pixels.
+    [[nodiscard]] Worker& artworkWorker() { return artworkWorker_; }
     [[nodiscard]] HiddenPictures& hiddenPictures() { return hiddenPictures_; }
     /// Lies above the root and holds ModalViews only.
     [[nodiscard]] Group& modalLayer() const { return *modalLayer_; }
@@ -83,6 +87,8 @@ public:
     void destroyLater(std::unique_ptr<DisplayObject> object);
 
 private:
+    static constexpr int kArtworkThreads = 2;
+
     void present();
     void destroyRemoved();
     bool offer(const Weak<DisplayObject>& target, const Touch& touch);
@@ -90,6 +96,7 @@ private:
     const Device device_;
     Clock& clock_;
     Worker& worker_;
+    Worker artworkWorker_{kArtworkThreads};
     QSizeF size_;
     std::unique_ptr<QmlItems> qml_;
     std::unique_ptr<Artwork> artwork_;

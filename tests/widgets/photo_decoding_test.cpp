@@ -34,6 +34,7 @@ protected:
         return user.context().documents.path(FileName::outside(name));
     }
     [[nodiscard]] std::size_t underWay() { return user.context().worker.underWay(); }
+    [[nodiscard]] std::size_t artworkUnderWay() { return user.stage().artworkWorker().underWay(); }
 
     QTemporaryDir folder;
     Driver user{Settings{.dataFolder = folder.filePath("app")}};
@@ -107,13 +108,13 @@ TEST_F(PhotoDecodingOffThread, ArtworkIsDecodedElsewhereTheFirstTimeAndThenShown
     page.add<Image>(logo, first.size());
 
     const QImage handedOver = user.stage().screenshot();
-    EXPECT_EQ(underWay(), 1U);
+    EXPECT_EQ(artworkUnderWay(), 1U);
     const QImage decoded = user.screenshot();
     EXPECT_NE(within(decoded, first), within(handedOver, first));
 
     page.add<Image>(logo, second.size()).setTop(second.top());
     EXPECT_EQ(within(user.stage().screenshot(), second), within(decoded, first));
-    EXPECT_EQ(underWay(), 0U);
+    EXPECT_EQ(artworkUnderWay(), 0U);
 }
 
 TEST_F(PhotoDecodingOffThread, ArtworkChangedWhileTheFormerIsDecodedShowsTheLatterInTheNextScreenshot)
@@ -127,7 +128,7 @@ TEST_F(PhotoDecodingOffThread, ArtworkChangedWhileTheFormerIsDecodedShowsTheLatt
     const QImage empty = user.stage().screenshot();
     Image& image = page.add<Image>(Picture::artwork("icon_file_unk.png"), changed.size());
     (void)user.stage().screenshot();
-    ASSERT_EQ(underWay(), 1U);
+    ASSERT_EQ(artworkUnderWay(), 1U);
     image.aggiornaImage(Picture::artwork("icon_file_mp4.png"));
     page.add<Image>(Picture::artwork("icon_file_mp4.png"), alone.size()).setTop(alone.top());
 

@@ -89,7 +89,7 @@ void Driver::comeToRest()
 void Driver::step()
 {
     awaitNewTransfers();
-    awaitWork();
+    awaitWork(Awaited::State);
     clock_.step();
     processEvents();
 }
@@ -112,14 +112,14 @@ void Driver::awaitNewTransfers()
     }
 }
 
-void Driver::awaitWork()
+void Driver::awaitWork(Awaited awaited)
 {
     QTimer patience;
     patience.setSingleShot(true);
     patience.start(kWorkPatience);
-    const auto isWorking = [this] {
+    const auto isWorking = [this, awaited] {
         const Settling left = Settling::of(context_);
-        return left.decoding || left.writing;
+        return left.decoding || left.writing || (awaited == Awaited::StateAndPixels && isDecodingArtwork());
     };
     while (patience.isActive() && isWorking())
         processEvents(QEventLoop::WaitForMoreEvents);
@@ -129,12 +129,12 @@ QImage Driver::screenshot()
 {
     // The changes of the last event reach the screen, and start the decoding of what came into view.
     processEvents();
-    awaitWork();
+    awaitWork(Awaited::StateAndPixels);
     // Artwork seen for the first time starts its decoding as it is drawn, so a drawing that started some is
     // drawn again once they are done: at most a few times, since a box may ask again at another size.
     QImage shot = stage_.screenshot();
-    for (int redrawn = 0; redrawn < 3 && context_.worker.underWay() > 0; ++redrawn) {
-        awaitWork();
+    for (int redrawn = 0; redrawn < 3 && (context_.worker.underWay() > 0 || isDecodingArtwork()); ++redrawn) {
+        awaitWork(Awaited::StateAndPixels);
         shot = stage_.screenshot();
     }
     return shot;

@@ -73,13 +73,19 @@ public:
     /// Whether the page in front goes on below the screen.
     [[nodiscard]] bool canScrollDown() const;
     void shot(const QString& path);
+    /// Whether the app's own artwork is being decoded. That changes only the pixels, so a step does not wait
+    /// for it; a screenshot does.
+    [[nodiscard]] bool isDecodingArtwork() { return stage_.artworkWorker().underWay() > 0; }
 
 private:
+    /// What a wait for the app's work waits for.
+    enum class Awaited { State, StateAndPixels };
+
     void step();
     void awaitNewTransfers();
     /// Lets the worker's tasks end, so that what the app shows next is complete, and the files on their way
     /// to the disk take their names, so that a restart finds the lists that the app had cached.
-    void awaitWork();
+    void awaitWork(Awaited awaited);
     /// How far the page has to move for the item to be within reach; 0 if it is.
     [[nodiscard]] double distanceToReach(const ScreenItem& item) const;
     void scrollBy(double distance);
