@@ -21,16 +21,27 @@ constexpr int kSmallestText = 8;
 constexpr int kLargestText = 28;
 constexpr std::array kFaces{Face::Regular, Face::Bold, Face::Italic};
 
+/// The family of the app's three faces. They are added to the process once: each addition would register
+/// them again, empty every cache of fonts, and make each later match slower.
+QString appFamily()
+{
+    static const QString family = [] {
+        QString added;
+        for (const char* face : {t_font_i, t_font_b, t_font}) {
+            const QString path = resourceFolder() + "/fonts/" + face;
+            added = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path)).value(0);
+            if (added.isEmpty())
+                throw StartupError("cannot load the font " + path);
+        }
+        return added;
+    }();
+    return family;
+}
+
 } // namespace
 
-QmlItems::QmlItems()
+QmlItems::QmlItems() : family_(appFamily())
 {
-    for (const char* face : {t_font_i, t_font_b, t_font}) {
-        const QString path = resourceFolder() + "/fonts/" + face;
-        family_ = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path)).value(0);
-        if (family_.isEmpty())
-            throw StartupError("cannot load the font " + path);
-    }
     engine_.addImportPath(resourceFolder() + "/qml");
     engine_.addImageProvider(DocumentPages::kId, new DocumentPages);
 }

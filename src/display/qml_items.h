@@ -16,7 +16,7 @@ namespace kob {
 /// Makes Quick items from the components in display/qml/, each compiled once, when first needed.
 class QmlItems {
 public:
-    /// Loads the app's font. Throws StartupError if it is missing.
+    /// Adds the app's fonts to the process if no stage has yet. Throws StartupError if one is missing.
     QmlItems();
 
     /// `component` is a file's name without ".qml". If it cannot be loaded, say for want of an optional
