@@ -27,9 +27,14 @@ QSizeF sizeOnDisplay(const Device& device)
 
 std::unique_ptr<StageWindow> makeWindow(Stage& stage)
 {
-    // Qt Quick would end the process on a display that has no OpenGL.
-    if (const auto* shared = QOpenGLContext::globalShareContext(); !shared || !shared->isValid())
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Qt Quick would end the process on a display that has no OpenGL. The choice holds for the process, and
+    // Qt complains whenever it is made again.
+    [[maybe_unused]] static const bool chosen = [] {
+        const auto* shared = QOpenGLContext::globalShareContext();
+        if (!shared || !shared->isValid())
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
     return std::make_unique<StageWindow>(stage);
 }
 
