@@ -8,6 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSslSocket>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -261,6 +262,77 @@ TEST_F(StandInServerTest, ItsFaultsOfTheNetworkLookAsTheyWouldOnARealLink)
         QSslCertificate::fromPath(folder.filePath("signed/certificate.pem")).value(0);
     EXPECT_EQ(leaf.issuerDisplayName(), authority.subjectDisplayName());
     EXPECT_NE(leaf.subjectDisplayName(), authority.subjectDisplayName());
+}
+
+/// What a plain GET of the path brought over TLS, and whether the server ended it with TLS's closing alert.
+struct RawAnswer {
+    QByteArray bytes;
+    bool closedCleanly = false;
+};
+
+TEST_F(StandInServerTest, ItsCutsOfDownloadsLookAsABrokenLinkOrAProxyWouldMakeThem)
+{
+    const QByteArray document = QByteArray("0123456789").repeated(6000);
+    server->putFile("/plan.pdf", document);
+    const auto rawGet = [&](const Fault& fault) {
+        server->fail("/plan", fault);
+        QSslSocket socket;
+        QSslConfiguration tls = socket.sslConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(server->certificatePath()));
+        socket.setSslConfiguration(tls);
+        RawAnswer answer;
+        QObject::connect(&socket, &QSslSocket::alertReceived, [&](QSsl::AlertLevel, QSsl::AlertType type) {
+            answer.closedCleanly = answer.closedCleanly || type == QSsl::AlertType::CloseNotify;
+        });
+        QObject::connect(&socket, &QSslSocket::encrypted,
+                         [&] { socket.write("GET /plan.pdf HTTP/1.1\r\nHost: stand-in\r\n\r\n"); });
+        QObject::connect(&socket, &QIODevice::readyRead, [&] { answer.bytes += socket.readAll(); });
+        QEventLoop loop;
+        QObject::connect(&socket, &QAbstractSocket::disconnected, &loop, &QEventLoop::quit);
+        socket.connectToHostEncrypted(server->url().host(), static_cast<quint16>(server->url().port()),
+                                      "127.0.0.1");
+        loop.exec();
+        answer.bytes = answer.bytes.mid(answer.bytes.indexOf("\r\n\r\n") + 4);
+        return answer;
+    };
+
+    // The server's own close begins with TLS's closing alert; a broken link's does not, and it breaks at the
+    // same byte each time.
+    const RawAnswer closed = rawGet(Fault::withoutLength());
+    EXPECT_EQ(closed.bytes, document);
+    EXPECT_TRUE(closed.closedCleanly);
+    for (int time = 0; time < 2; ++time) {
+        const RawAnswer cut = rawGet(Fault::cutAtSameByte(1000));
+        EXPECT_EQ(cut.bytes, document.chopped(1000));
+        EXPECT_FALSE(cut.closedCleanly);
+    }
+
+    // A part of the file, as 206 or as 200, with the range that it is.
+    for (const int status : {206, 200}) {
+        server->fail("/plan", Fault::partial(status));
+        QNetworkReply* reply = network.get(requestFor("/plan.pdf"));
+        EXPECT_EQ(finish(reply), document.left(document.size() / 2));
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+        EXPECT_EQ(reply->rawHeader("Content-Range"), "bytes 0-29999/60000");
+    }
+
+    // Half of the compressed file, with the length of that half: Qt takes what it decompresses for whole.
+    server->fail("/plan", Fault::cutGzip());
+    QNetworkReply* decompressed = network.get(requestFor("/plan.pdf"));
+    const QByteArray part = finish(decompressed).value_or("");
+    EXPECT_EQ(decompressed->rawHeader("Content-Encoding"), "gzip");
+    EXPECT_TRUE(part.size() > 0 && part.size() < document.size() && document.startsWith(part)) << part.size();
+
+    // Blanks without end, until the server stops by itself.
+    for (const auto& [bytes, lasting] : {std::pair(qint64{3} << 20, std::chrono::minutes(1)),
+                                         std::pair(qint64{1} << 40, std::chrono::minutes(0))}) {
+        server->fail("/plan", Fault::endless(bytes, lasting));
+        QNetworkReply* endless = network.get(requestFor("/plan.pdf"));
+        const QByteArray blanks = finish(endless).value_or("");
+        EXPECT_FALSE(endless->hasRawHeader("Content-Length"));
+        EXPECT_LE(blanks.size(), bytes);
+        EXPECT_EQ(blanks.count(' '), blanks.size());
+    }
 }
 
 TEST_F(StandInServerTest, ServesEveryPathThatTheSampleDataNames)

@@ -54,12 +54,17 @@ struct Response {
     qint64 padding = 0;
     /// Without a Content-Length the end of the answer is the connection's close.
     bool declaresLength = true;
-    /// When set, each byte goes out alone, this long after the one before.
+    /// When set, each `paceBytes` go out alone, this long after the ones before.
     std::chrono::milliseconds pace{};
+    qint64 paceBytes = 1;
+    /// When set, the connection drops once it has passed, whatever has been sent.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
     /// The connection drops before a byte of the answer goes out.
     bool hangUp = false;
     /// The Location header, for a redirect.
     QByteArray location;
+    /// Headers beside the status, the type, the length and the location.
+    std::vector<std::pair<QByteArray, QByteArray>> headers;
 
     [[nodiscard]] static Response json(const QJsonObject& object);
     /// The API's way to report an outcome: `{"ResponseCode": code}` under HTTP status 200.

@@ -17,6 +17,10 @@ struct Fault {
         Trickle,
         WithoutLength,
         CutWithoutLength,
+        CutAtSameByte,
+        Partial,
+        CutGzip,
+        Endless,
         Oversized
     };
 
@@ -24,8 +28,12 @@ struct Fault {
     Response response;
     /// Of a trickle.
     std::chrono::milliseconds pace{};
-    /// Of an oversized or a trickled answer.
+    /// Of an oversized, a trickled or an endless answer.
     qint64 size = 0;
+    /// Of a trickle: the bytes that go out at each pace. Of a cut at the same byte: those left out.
+    qint64 bytes = 1;
+    /// How long an endless answer goes on at most.
+    std::chrono::milliseconds lasting{};
 
     /// Answers with these bytes and leaves the request undone.
     [[nodiscard]] static Fault body(const QByteArray& bytes, int httpStatus = kHttpOk)
@@ -72,11 +80,41 @@ struct Fault {
     {
         return {.kind = Kind::Trickle, .pace = pace, .size = bytes};
     }
+    /// Sends the answer `chunk` bytes at a time, each `pace` after the one before: a slow link that still
+    /// brings bytes.
+    [[nodiscard]] static Fault slowLink(std::chrono::milliseconds pace, qint64 chunk)
+    {
+        return {.kind = Kind::Trickle, .pace = pace, .bytes = chunk};
+    }
     /// Sends the answer whole, but without a Content-Length: the connection's close marks its end.
     [[nodiscard]] static Fault withoutLength() { return {.kind = Kind::WithoutLength}; }
     /// Sends part of the answer without a Content-Length and drops the connection, at another byte each
     /// time: the first time halfway, then at 2/3, 3/4 and so on. An upload is not taken.
     [[nodiscard]] static Fault cutWithoutLength() { return {.kind = Kind::CutWithoutLength}; }
+    /// Sends the answer without a Content-Length and drops the connection before its last `missing` bytes,
+    /// at the same byte each time, as a link does that breaks where TLS's records meet. Unlike the server's
+    /// own close, the drop sends no closing alert. An upload is not taken.
+    [[nodiscard]] static Fault cutAtSameByte(qint64 missing)
+    {
+        return {.kind = Kind::CutAtSameByte, .bytes = missing};
+    }
+    /// Sends the first half of a file as a range of it: 206 Partial Content with its Content-Range, as a
+    /// proxy that kept a part may, or with another status, such as 200, and the same Content-Range.
+    [[nodiscard]] static Fault partial(int httpStatus = 206)
+    {
+        return {.kind = Kind::Partial, .response = {.status = httpStatus}};
+    }
+    /// Compresses the answer with gzip, whatever the request accepts, and sends the first half of it,
+    /// framed cleanly: its Content-Length is that of the half.
+    [[nodiscard]] static Fault cutGzip() { return {.kind = Kind::CutGzip}; }
+    /// Sends blanks without end, and without a Content-Length, as fast as the link takes them. So that a
+    /// test's server stops by itself, it drops the connection after `bytes` or `lasting`, whichever comes
+    /// first.
+    [[nodiscard]] static Fault endless(qint64 bytes = qint64{1} << 30,
+                                       std::chrono::milliseconds lasting = std::chrono::minutes(2))
+    {
+        return {.kind = Kind::Endless, .size = bytes, .lasting = lasting};
+    }
     /// Does the request, and sends its answer led by as many blanks as make `bytes` in all, with or without
     /// a Content-Length. The blanks are made as they go out, so that the server holds no more than the
     /// answer.

@@ -88,6 +88,8 @@ bool sendStretch(const Response& response, qsizetype offset, qsizetype length, h
 {
     const qsizetype size = response.padding + response.body.size();
     qsizetype end = std::min({offset + length, size, offset + kMostAtOnce});
+    if (response.deadline && std::chrono::steady_clock::now() > *response.deadline)
+        return false;
     if (const auto& interruption = response.interruption) {
         if (offset < interruption->after)
             end = std::min(end, interruption->after);
@@ -96,7 +98,7 @@ bool sendStretch(const Response& response, qsizetype offset, qsizetype length, h
     }
     if (response.pace > std::chrono::milliseconds(0)) {
         std::this_thread::sleep_for(response.pace);
-        end = std::min(end, offset + 1);
+        end = std::min(end, offset + response.paceBytes);
     }
     if (offset < 0 || offset >= end)
         return false;
@@ -117,6 +119,8 @@ void send(const Response& response, const httplib::Request& in, httplib::Respons
         out.status = response.status;
     if (!response.location.isEmpty())
         out.set_header("Location", response.location.toStdString());
+    for (const auto& [name, value] : response.headers)
+        out.set_header(name.toStdString(), value.toStdString());
     const qsizetype size = response.padding + response.body.size();
     // An empty answer with a length is one of "Content-Length: 0"; without, its connection closes at once.
     if (size == 0 && response.declaresLength)
@@ -134,8 +138,13 @@ void send(const Response& response, const httplib::Request& in, httplib::Respons
                              [provide, size, &in](size_t offset, httplib::DataSink& sink) {
                                  if (offset < static_cast<size_t>(size))
                                      return provide(offset, static_cast<size_t>(size) - offset, sink);
-                                 // The close is the end, so it cannot wait for the client.
+                                 // The close is the end, so it cannot wait for the client. As a
+                                 // real server's, it begins with TLS's closing alert, which a
+                                 // broken link never sends.
                                  sink.done();
+                                 // The library hands the connection over as const, but is done
+                                 // with it.
+                                 SSL_shutdown(const_cast<SSL*>(in.ssl));
                                  drop(in, SHUT_WR);
                                  return true;
                              });

@@ -16,12 +16,20 @@ using kob::server::Issuer;
 using kob::server::List;
 using kob::server::StandInServer;
 
+/// What a cut at the same byte leaves out: a TLS record's worth.
+constexpr qint64 kSameByteCut = 16 << 10;
+
 /// The faults that a developer may want to meet, by name.
 const std::pair<const char*, Fault> kFaults[] = {
     {"drop", Fault::dropAfterRequest()},
     {"trickle", Fault::trickle()},
     {"without-length", Fault::withoutLength()},
     {"cut-without-length", Fault::cutWithoutLength()},
+    {"cut-at-same-byte", Fault::cutAtSameByte(kSameByteCut)},
+    {"partial", Fault::partial()},
+    {"range", Fault::partial(200)},
+    {"cut-gzip", Fault::cutGzip()},
+    {"endless", Fault::endless()},
     {"oversized", Fault::oversized(qint64{256} << 20)},
     {"cut", Fault::cutShort()},
     {"lose-answer", Fault::loseAnswer()},
@@ -55,11 +63,13 @@ Options parseOptions(const QStringList& arguments)
     const QCommandLineOption port("port", "Listen on loopback port <N>. Default: a free one.", "N", "0");
     const QCommandLineOption authority(
         "authority", "Sign a new certificate with an authority of its own, which the client has to trust.");
-    const QCommandLineOption fault("fault",
-                                   "Let requests whose path begins with <PREFIX> meet <KIND>: drop, trickle, "
-                                   "without-length, cut-without-length, oversized, cut or lose-answer. "
-                                   "May be repeated.",
-                                   "PREFIX=KIND");
+    const QCommandLineOption fault(
+        "fault",
+        "Let requests whose path begins with <PREFIX> meet <KIND>: drop, trickle, "
+        "without-length, cut-without-length, cut-at-same-byte, partial, range, cut-gzip, "
+        "endless, oversized, cut or lose-answer. "
+        "May be repeated.",
+        "PREFIX=KIND");
     parser.addOptions({help, data, port, authority, fault});
 
     if (!parser.parse(arguments))
