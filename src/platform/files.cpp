@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -54,6 +55,14 @@ bool syncFolderOf(const QString& path)
     const bool synced = ::fsync(folder) == 0;
     ::close(folder);
     return synced;
+}
+
+std::optional<qint64> freeRoomOn(const QString& folder)
+{
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return std::nullopt;
+    return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
 }
 
 QString resourceFolder()

@@ -18,6 +18,10 @@ namespace kob {
 /// Waits until the disk holds the names in the folder of `path`: a rename survives a power cut only then.
 [[nodiscard]] bool syncFolderOf(const QString& path);
 
+/// The bytes free for this user on the disk of `folder`, or nothing where the system cannot tell. One call to
+/// the system, cheap enough for each piece of a download.
+[[nodiscard]] std::optional<qint64> freeRoomOn(const QString& folder);
+
 /// The folder of the pictures and fonts that ship with the app.
 [[nodiscard]] QString resourceFolder();
 

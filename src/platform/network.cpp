@@ -36,6 +36,17 @@ qint64 expectedSize(const QNetworkReply& reply)
     return reply.hasRawHeader("Content-Encoding") ? 0 : reply.rawHeader("Content-Length").toLongLong();
 }
 
+/// Whether the answer is the file that a download asked for: the whole of it, as it is. A part, such as a
+/// 206 or a 200 with a range, is not, nor is a body compressed against the request: the length that it
+/// declares is not the file's, and a cut in it would pass for the end.
+bool isTheFile(const QNetworkReply& reply)
+{
+    constexpr int kHttpOk = 200;
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    return statusOf(reply) == kHttpOk && !reply.hasRawHeader("Content-Range") &&
+           (encoding.isEmpty() || encoding == "identity");
+}
+
 /// Whether the answer tells where it ends, so that Qt can tell a broken connection from its end.
 bool declaresLength(const QNetworkReply& reply)
 {
@@ -154,17 +165,18 @@ void Network::postForm(const QUrl& url, std::vector<FormPart> parts, const Owner
 }
 
 void Network::download(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
-                       OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole)
+                       OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole, MayHold mayHold)
 {
-    fetch(url, std::move(target), owner, std::move(onProgress), std::move(onOutcome), std::move(isWhole),
+    fetch(url, owner,
+          {std::move(target), std::move(onProgress), std::move(onOutcome), std::move(isWhole),
+           std::move(mayHold)},
           {.began = clock_.now()});
 }
 
-QNetworkReply* Network::sendWithoutBody(const QByteArray& verb, const QUrl& url)
+QNetworkReply* Network::sendWithoutBody(const QByteArray& verb, QNetworkRequest empty)
 {
     // As a custom verb, because Qt's own POST adds a content type and may repeat the query as the body. The
     // body is empty, and there only so that Qt cannot send the request again by itself.
-    QNetworkRequest empty = request(url);
     empty.setRawHeader("Content-Length", "0");
     auto* body = new OnceOnly;
     QNetworkReply* reply = session().manager.sendCustomRequest(empty, verb, body);
@@ -180,45 +192,63 @@ void Network::ask(const QByteArray& verb, const QUrl& url, const Owner& owner, O
         onRedirect = [this, verb, &owner, onAnswer, onTooLarge, hops](const QUrl& target, bool keepsMethod) {
             ask(keepsMethod ? verb : "GET", target, owner, onAnswer, onTooLarge, hops.next());
         };
-    deliverBody(*sendWithoutBody(verb, url), 0, hops.began, owner, std::move(onAnswer), std::move(onTooLarge),
-                std::move(onRedirect));
+    deliverBody(*sendWithoutBody(verb, request(url)), 0, hops.began, owner, std::move(onAnswer),
+                std::move(onTooLarge), std::move(onRedirect));
 }
 
-void Network::fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
-                    OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole, Hops hops)
+void Network::fetch(const QUrl& url, const Owner& owner, Download download, Hops hops)
 {
-    QNetworkReply* reply = sendWithoutBody("GET", url);
+    QNetworkRequest asked = request(url);
+    // Qt's own choice of encodings would have it decompress the answer, whose length would then say nothing
+    // of the file's, and whose cut would pass for its end.
+    asked.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply* reply = sendWithoutBody("GET", asked);
     reply->setReadBufferSize(kReadBufferSize);
     OnRedirect onRedirect;
     if (hops.redirectsLeft > 0)
-        onRedirect = [=, this, &owner](const QUrl& next, bool) {
-            fetch(next, target, owner, onProgress, onOutcome, isWhole, hops.next());
-        };
+        onRedirect = [=, this, &owner](const QUrl& next, bool) { fetch(next, owner, download, hops.next()); };
     auto transferred = std::make_shared<qint64>(0);
+    const std::shared_ptr<AtomicFile> target = download.target;
+    const MayHold mayHold = download.mayHold;
+    // Writes the bytes, as long as the caller lets the file grow by them.
+    const auto keep = [target, transferred, mayHold](const QByteArray& bytes) {
+        if (mayHold && !bytes.isEmpty() && !mayHold(*transferred + bytes.size(), bytes.size()))
+            return false;
+        target->write(bytes);
+        *transferred += bytes.size();
+        return true;
+    };
     Transfer& transfer = follow(
         *reply, 0, hops.began, owner,
-        [reply, target, transferred, isWhole = std::move(isWhole),
-         onOutcome = std::move(onOutcome)](bool whole) {
-            bool found = whole && statusOf(*reply) / 100 == 2;
-            if (found) {
-                const QByteArray rest = reply->readAll();
-                target->write(rest);
-                *transferred += rest.size();
-            }
+        [reply, transferred, keep, isWhole = std::move(download.isWhole),
+         onOutcome = std::move(download.onOutcome)](bool whole) {
+            bool found = whole && isTheFile(*reply) && keep(reply->readAll());
             if (found && isWhole && (!declaresLength(*reply) || *transferred == 0))
                 found = isWhole(*transferred);
             onOutcome(found);
         },
         std::move(onRedirect));
-    // Not from Qt's progress signal, which skips the last bytes before a pause. Only a 2xx body is the file.
+    // A length beyond what the caller allows fails before a byte is written.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &transfer.listener,
+                     [this, &transfer, reply, mayHold] {
+                         if (!transfer.onEnd)
+                             return drop(transfer);
+                         const qint64 announced = expectedSize(*reply);
+                         if (mayHold && isTheFile(*reply) && announced > 0 && !mayHold(announced, announced))
+                             end(transfer, false);
+                     });
+    // Not from Qt's progress signal, which skips the last bytes before a pause. Only the file is written.
     QObject::connect(reply, &QIODevice::readyRead, &transfer.listener,
-                     [reply, target = std::move(target), transferred,
-                      progressed = Callback<qint64, qint64>(owner, std::move(onProgress))] {
+                     [this, &transfer, reply, keep, transferred,
+                      progressed = Callback<qint64, qint64>(owner, std::move(download.onProgress))] {
+                         // The caller's checks may not outlive their owner.
+                         if (!transfer.onEnd)
+                             return drop(transfer);
                          const QByteArray bytes = reply->readAll();
-                         if (statusOf(*reply) / 100 != 2)
+                         if (!isTheFile(*reply))
                              return;
-                         target->write(bytes);
-                         *transferred += bytes.size();
+                         if (!keep(bytes))
+                             return end(transfer, false);
                          progressed(*transferred, expectedSize(*reply));
                      });
 }

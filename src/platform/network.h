@@ -50,8 +50,12 @@ public:
     using OnOutcome = std::function<void(bool succeeded)>;
     /// Asked once a download whose answer gave no length of its own, or brought no bytes, has ended, and
     /// before it is committed: whether these are all of its bytes. A broken connection ends an answer without
-    /// a length as its close does.
+    /// a length as its close does: Qt tells neither from the other, TLS's closing alert included.
     using IsWhole = std::function<bool(qint64 length)>;
+    /// Asked before a download takes more of the file: at its announced length, and before each of its
+    /// bytes are written. `total` is what it would then hold, `more` what it would add to the disk. False
+    /// fails the download there.
+    using MayHold = std::function<bool(qint64 total, qint64 more)>;
 
     /// `extraCertificate` is the path of a PEM file to trust beside the system's, or empty.
     Network(Clock& clock, QString extraCertificate, qint64 largestAnswer = kDefaultLargestAnswer);
@@ -64,11 +68,12 @@ public:
     /// A POST without a body. Without `onTooLarge`, an answer larger than the largest is a transport error.
     void post(const QUrl& url, const Owner& owner, OnAnswer onAnswer, OnTooLarge onTooLarge = {});
     void postForm(const QUrl& url, std::vector<FormPart> parts, const Owner& owner, OnAnswer onAnswer);
-    /// A GET into `target`. Success means that a complete answer with a 2xx status is all written into it,
-    /// for the caller to commit; nothing else is ever committed. Without `isWhole` an answer without a
-    /// length of its own is taken as complete when its connection closes.
+    /// A GET of the file as it is, uncompressed, into `target`. Success means that a complete answer that
+    /// is the file, a 200 without a range or an encoding, is all written into it, for the caller to commit;
+    /// nothing else is ever committed. Without `isWhole` an answer without a length of its own is taken as
+    /// complete when its connection closes; without `mayHold` it may be as large as it likes.
     void download(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner,
-                  OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole = {});
+                  OnProgress onProgress, OnOutcome onOutcome, IsWhole isWhole = {}, MayHold mayHold = {});
     /// Tells whether a TCP connection to the host and port of `address` opens.
     void probe(const QUrl& address, const Owner& owner, OnOutcome onOutcome);
 
@@ -94,11 +99,17 @@ private:
 
     Session& session();
     [[nodiscard]] QNetworkRequest request(const QUrl& url);
-    [[nodiscard]] QNetworkReply* sendWithoutBody(const QByteArray& verb, const QUrl& url);
+    [[nodiscard]] QNetworkReply* sendWithoutBody(const QByteArray& verb, QNetworkRequest request);
     void ask(const QByteArray& verb, const QUrl& url, const Owner& owner, OnAnswer onAnswer,
              OnTooLarge onTooLarge, Hops hops);
-    void fetch(const QUrl& url, std::shared_ptr<AtomicFile> target, const Owner& owner, OnProgress onProgress,
-               OnOutcome onOutcome, IsWhole isWhole, Hops hops);
+    struct Download {
+        std::shared_ptr<AtomicFile> target;
+        OnProgress onProgress;
+        OnOutcome onOutcome;
+        IsWhole isWhole;
+        MayHold mayHold;
+    };
+    void fetch(const QUrl& url, const Owner& owner, Download download, Hops hops);
     Transfer& begin(QObject& carrier, Duration patience, Duration began, const Owner& owner, OnOutcome onEnd);
     void end(Transfer& transfer, bool succeeded);
     /// Ends the transfer without a word to its owner.

@@ -29,7 +29,10 @@ constexpr Option kSettings[] = {
     {"support", "ADDRESS", "the e-mail address for forgotten passwords"},
     {"legal", "TEXT", "the legal line of the login panel"},
     {"largest-answer", "MB",
-     "the largest answer to the login, a read or an upload that is taken; default 32"},
+     "the largest answer to the login, a read or an upload that is taken, and the largest download of a "
+     "file whose record gives no size; default 32"},
+    {"room-for-records", "MB",
+     "the free room on the disk that downloads leave for the user's records; default 100"},
 };
 constexpr Option kConfig{"config", "FILE",
                          "a file of name=VALUE lines with any of the above; options override it"};
@@ -223,6 +226,7 @@ QString asInFile(const QString& value)
         {"support", settings.supportAddress},
         {"legal", settings.legalLine},
         {"largest-answer", QString::number(settings.largestAnswer / kMegabyte)},
+        {"room-for-records", QString::number(settings.roomForRecords / kMegabyte)},
     };
     for (const QString& name : settingNames())
         std::cout << qPrintable(name + '=' + asInFile(used[name])) << '\n';
@@ -257,6 +261,8 @@ Settings readSettings(const QStringList& arguments)
     settings.legalLine = valueOf("legal", settings.legalLine).text;
     settings.largestAnswer =
         checkedSize(valueOf("largest-answer", QString::number(settings.largestAnswer / kMegabyte)));
+    settings.roomForRecords =
+        checkedSize(valueOf("room-for-records", QString::number(settings.roomForRecords / kMegabyte)));
 
     if (print)
         printAndExit(settings, device.text);

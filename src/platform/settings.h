@@ -10,6 +10,8 @@ namespace kob {
 /// What an operator or a developer chooses, through the settings file or the command line.
 struct Settings {
     static constexpr const char* kDefaultDevice = "iphone";
+    /// Some 25 photos of 4 MB, a heavy day of inspections, beside their records in the database.
+    static constexpr qint64 kDefaultRoomForRecords = qint64{100} << 20;
 
     /// The server's base URL: https, without a closing slash.
     QString link = "https://kob.orvane.example";
@@ -21,8 +23,11 @@ struct Settings {
     QString legalLine = "© ORVANE. All rights reserved. ";
     /// "host" or "host:port" that tells whether there is a network. Empty stands for the server.
     QString probeHost;
-    /// In bytes: a larger answer to the login, a read or an upload fails, and is neither held nor kept.
+    /// In bytes: a larger answer to the login, a read or an upload fails, and is neither held nor kept; so
+    /// does a download of a file whose record gives no size.
     qint64 largestAnswer = Network::kDefaultLargestAnswer;
+    /// In bytes: the free room on the disk that no download may take, kept for what the user records.
+    qint64 roomForRecords = kDefaultRoomForRecords;
 
     /// Where the connectivity probe connects to: a host and a port.
     [[nodiscard]] QUrl probeAddress() const;

@@ -9,6 +9,12 @@ bool AnswerEnds::isWhole(const FileName& name, qint64 length, std::optional<qint
         forget(name);
         return false;
     }
+    // A size that says more is to come outweighs any agreement of ends: a link that breaks where TLS's
+    // records meet breaks at the same byte again and again.
+    if (recordSize && *recordSize > length) {
+        forget(name);
+        return false;
+    }
     const auto lastEnd = lastEnds_.constFind(name.text());
     const bool whole = length == recordSize || (lastEnd != lastEnds_.cend() && *lastEnd == length);
     if (whole)

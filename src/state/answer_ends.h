@@ -12,10 +12,11 @@ namespace kob {
 ///
 /// Such an answer ends as its connection closes, whether the server closed it or the network broke it, so
 /// its length alone proves nothing. The size that the file's record gives decides where the answer meets it
-/// to the byte; short of it, the record may be wrong, and beyond it, it is. Where the size cannot decide, the
-/// answer is whole only when the answer before it for the same file ended at the very same byte: a broken
-/// connection ends at another byte each time, while the server's own close comes at the same byte again. An
-/// empty answer is never whole, however often it comes.
+/// to the byte, and where it says that more is to come: then the answer is cut, however often it ended
+/// there. Only where there is no size to go by, or the answer has outgrown a stale one, is an answer whole
+/// when the answer before it for the same file ended at the very same byte: a broken connection mostly ends
+/// at another byte each time, while the server's own close comes at the same byte again. An empty answer is
+/// never whole, however often it comes.
 class AnswerEnds {
 public:
     /// For an answer for `name` that ended after `length` bytes; `recordSize` is the size that the file's

@@ -127,4 +127,9 @@ std::vector<FileName> DocumentsFolder::files() const
     return names;
 }
 
+std::optional<qint64> DocumentsFolder::freeRoom() const
+{
+    return freeRoomOn(folder_);
+}
+
 } // namespace kob

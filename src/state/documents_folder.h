@@ -41,6 +41,8 @@ public:
     void remove(const FileName& name) const;
     /// The plain files of the folder, links left out.
     [[nodiscard]] std::vector<FileName> files() const;
+    /// The bytes that the folder's disk has free for the app, or nothing where the system cannot tell.
+    [[nodiscard]] std::optional<qint64> freeRoom() const;
 
     /// Whether the app has been started on `dataFolder` before.
     [[nodiscard]] static bool existsIn(const QString& dataFolder);

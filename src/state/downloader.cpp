@@ -1,5 +1,7 @@
 #include "state/downloader.h"
 
+#include "platform/log.h"
+#include "state/picture_ends.h"
 #include "state/server_address.h"
 
 namespace kob {
@@ -12,13 +14,15 @@ constexpr int kMostAtOnce = 4;
 } // namespace
 
 Downloader::Downloader(Network& network, const DocumentsFolder& documents, DiskQueue& disk, Worker& worker,
-                       PictureCheck isPicture, QString link)
+                       PictureCheck isPicture, const Settings& settings)
     : network_(network),
       documents_(documents),
       disk_(disk),
       worker_(worker),
       isPicture_(isPicture),
-      link_(std::move(link))
+      link_(settings.link),
+      largestAnswer_(settings.largestAnswer),
+      roomForRecords_(settings.roomForRecords)
 {}
 
 void Downloader::fetch(const Owner& owner, Request request)
@@ -80,24 +84,49 @@ void Downloader::start(Download& download)
         [this, &download](bool isWhole) {
             --running_;
             startWaiting();
-            if (!isWhole)
-                return end(download, false);
-            download.content == Content::Picture ? decode(download) : land(download);
+            isWhole ? inspect(download) : end(download, false);
         },
         [this, &download](qint64 length) {
             return answerEnds_.isWhole(download.name, length, download.recordSize);
-        });
+        },
+        [this, &download](qint64 total, qint64 more) { return mayHold(download, total, more); });
 }
 
-void Downloader::decode(Download& download)
+bool Downloader::mayHold(const Download& download, qint64 total, qint64 more) const
 {
-    download.stage = Stage::Decoding;
-    // What the worker reads must have left the file's buffer.
+    const qint64 bound = download.recordSize ? 2 * *download.recordSize + kBoundMargin : largestAnswer_;
+    if (total > bound) {
+        qCWarning(appLog).noquote() << "The download of" << download.name.text()
+                                    << "is stopped at its bound of" << bound << "bytes";
+        return false;
+    }
+    // Where the system cannot tell the free room, the bound alone holds.
+    if (const std::optional<qint64> room = documents_.freeRoom(); room && *room - more < roomForRecords_) {
+        qCWarning(appLog).noquote() << "The download of" << download.name.text() << "is stopped at" << total
+                                    << "bytes: it would leave less than the" << roomForRecords_
+                                    << "bytes of free room kept for the user's records";
+        return false;
+    }
+    return true;
+}
+
+void Downloader::inspect(Download& download)
+{
+    // What is read next must have left the file's buffer.
     if (!download.file->flush())
         return end(download, false);
+    const QString path = download.file->draftPath();
+    // A few bytes that the app has just written, still in the system's cache.
+    if (download.content == Content::Document && !beginsAsPicture(path))
+        return land(download);
+    download.stage = Stage::Decoding;
     worker_.run<bool>(
-        download, [isPicture = isPicture_, path = download.file->draftPath()] { return isPicture(path); },
-        [this, &download](bool decodes) { decodes ? land(download) : end(download, false); });
+        download,
+        [isPicture = download.content == Content::Picture ? isPicture_ : nullptr, path] {
+            const std::optional<QByteArray> bytes = readFile(path);
+            return bytes && !isCutPicture(*bytes) && (!isPicture || isPicture(path));
+        },
+        [this, &download](bool whole) { whole ? land(download) : end(download, false); });
 }
 
 void Downloader::land(Download& download)

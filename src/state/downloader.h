@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/network.h"
+#include "platform/settings.h"
 #include "platform/worker.h"
 #include "state/answer_ends.h"
 #include "state/disk_queue.h"
@@ -14,13 +15,19 @@ using PictureCheck = bool (*)(const QString& path);
 
 /// Fetches pictures and documents from the server into the documents folder.
 ///
-/// A file appears only after a complete answer with a 2xx status, and only once the disk holds all of it,
-/// which the disk queue sees to while the frames go on. An answer without a length of its own is complete as
-/// `AnswerEnds` says, and a picture only once it decodes. There is one download per name, however many ask
-/// for it, and it goes on when they are gone. Only a few run at a time, so that hundreds of documents do not
-/// hold up the reads and uploads.
+/// A file appears only after a complete answer that is the whole file, and only once the disk holds all of
+/// it, which the disk queue sees to while the frames go on. An answer without a length of its own is complete
+/// as `AnswerEnds` says; a file that begins as a picture must end as its format ends, whatever the answer
+/// said, and a picture must decode too. A download fails once it passes its bound: twice the size that the
+/// record gives and `kBoundMargin`, or the largest answer where the record gives none; and before it would
+/// leave less free room on the disk than the room kept for the user's records. Either is logged with the
+/// file's name. There is one download per name, however many ask for it, and it goes on when they are gone.
+/// Only a few run at a time, so that hundreds of documents do not hold up the reads and uploads.
 class Downloader final : public Owner {
 public:
+    /// Beside twice the record's size, for a record whose size has not kept up with its file.
+    static constexpr qint64 kBoundMargin = qint64{1} << 20;
+
     enum class Priority { Background, OnScreen };
     enum class Content { Document, Picture };
 
@@ -36,8 +43,9 @@ public:
         std::optional<qint64> recordSize;
     };
 
+    /// The server, the largest answer and the room kept for records are those of `settings`.
     Downloader(Network& network, const DocumentsFolder& documents, DiskQueue& disk, Worker& worker,
-               PictureCheck isPicture, QString link);
+               PictureCheck isPicture, const Settings& settings);
 
     /// Makes one attempt. The callbacks are optional and never run before this returns.
     void fetch(const Owner& owner, Request request);
@@ -69,8 +77,11 @@ private:
     void startWaiting();
     void startFrom(Line& line, int mostRunning);
     void start(Download& download);
-    /// Lands a picture once the worker has found that it decodes.
-    void decode(Download& download);
+    /// Whether the download may grow to `total` bytes, `more` of them new on the disk. Logs a refusal.
+    [[nodiscard]] bool mayHold(const Download& download, qint64 total, qint64 more) const;
+    /// Lands a file once the worker has found that it is no cut picture, and a picture once it decodes as
+    /// well.
+    void inspect(Download& download);
     /// Hands the whole answer to the disk queue, which gives it its name once the disk holds it.
     void land(Download& download);
     void end(const Download& download, bool succeeded);
@@ -81,6 +92,8 @@ private:
     Worker& worker_;
     PictureCheck isPicture_;
     QString link_;
+    qint64 largestAnswer_;
+    qint64 roomForRecords_;
     AnswerEnds answerEnds_;
     /// By name.
     std::map<QString, Download> downloads_;

@@ -8,7 +8,7 @@ namespace kob {
 /// Brings the documents of the file share into the documents folder.
 ///
 /// A failed download starts again after `kRetryDelay`, for as long as somebody is logged in. The record's
-/// size is what the downloader weighs an answer without a length of its own against.
+/// size is what the downloader weighs an answer without a length of its own against, and what bounds it.
 class DocumentFetcher final : public Owner {
 public:
     /// The files of a list looked at, and their documents asked for, in one frame. Hundreds take longer than

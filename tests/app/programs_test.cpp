@@ -120,7 +120,8 @@ TEST_F(Programs, KobPrintsEverySettingAsTheAppWillUseItAndStartsNothing)
                                     "probe=127.0.0.1:1\n"
                                     "support=support@orvane.example\n"
                                     "legal=\"© ORVANE. All rights reserved. \"\n"
-                                    "largest-answer=32\n")
+                                    "largest-answer=32\n"
+                                    "room-for-records=100\n")
                                 .arg(here)
                                 .toUtf8());
 
@@ -138,7 +139,8 @@ TEST_F(Programs, KobPrintsEverySettingAsTheAppWillUseItAndStartsNothing)
                                  "probe=probe.example:80\n"
                                  "support=support@orvane.example\n"
                                  "legal=\"© Orvane, Milan \"\n"
-                                 "largest-answer=32\n")
+                                 "largest-answer=32\n"
+                                 "room-for-records=100\n")
                              .arg(here)
                              .toUtf8());
 

@@ -14,13 +14,14 @@ struct Case {
     std::vector<Ending> endings;
 };
 
-TEST(AnswerEnds, AreWholeWhereTheRecordsSizeIsMetOrTwoInARowEndAtTheSameByte)
+TEST(AnswerEnds, AreWholeWhereTheRecordsSizeIsMetOrWithoutOneTwoInARowEndAtTheSameByte)
 {
     const Case cases[] = {
         {"the record's size met", {{300, 300, true}}},
         {"a size below what came", {{300, 100, false}, {300, 100, true}}},
         {"no size", {{300, {}, false}, {300, {}, true}}},
-        {"a size too large, contradicted twice", {{250, 300, false}, {250, 300, true}}},
+        {"a size that says more is to come, however often",
+         {{250, 300, false}, {250, 300, false}, {250, 300, false}}},
         {"breaks at other bytes", {{150, 300, false}, {200, 300, false}, {250, {}, false}, {250, {}, true}}},
         {"empty, however often", {{0, {}, false}, {0, {}, false}, {0, 0, false}, {300, {}, false}}},
         {"agreement counts once", {{300, {}, false}, {300, {}, true}, {300, {}, false}}},

@@ -27,7 +27,8 @@ protected:
                                  .extraCertificate = server.certificatePath(),
                                  .dataFolder = folder.filePath("app"),
                                  .device = *Device::named(device),
-                                 .largestAnswer = largestAnswer},
+                                 .largestAnswer = largestAnswer,
+                                 .roomForRecords = roomForRecords},
                         clock, pictureDecodes);
     }
 
@@ -103,6 +104,7 @@ protected:
 
     /// Of the contexts opened from now on.
     qint64 largestAnswer = Network::kDefaultLargestAnswer;
+    qint64 roomForRecords = Settings::kDefaultRoomForRecords;
     QTemporaryDir folder;
     server::StandInServer server{folder.filePath("server")};
     SteppedClock clock;

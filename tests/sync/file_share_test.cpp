@@ -265,7 +265,8 @@ TEST_F(FileShare, ADownloadCutWithoutALengthOfItsOwnFailsAndStartsAgainAfterTenS
     EXPECT_THAT(context->in_download, IsEmpty());
 }
 
-TEST_F(FileShare, OnlyTheRecordsExactSizeSparesADocumentWithoutALengthTheSecondDownload)
+TEST_F(FileShare,
+       OnlyTheRecordsExactSizeSparesADocumentWithoutALengthTheSecondDownloadAndALargerOneIsNeverMet)
 {
     const QString exact = QString::number(kLongDocument.size());
     const QJsonValue sizes[] = {QJsonValue::Undefined,
@@ -292,7 +293,9 @@ TEST_F(FileShare, OnlyTheRecordsExactSizeSparesADocumentWithoutALengthTheSecondD
 
         server.fail("/d/", Fault::withoutLength());
         pass(20s);
-        EXPECT_EQ(stored("1_doc.pdf"), kLongDocument);
+        // A size that says more is to come is never contradicted by where answers end.
+        const bool saysMore = sizes[i] == QString::number(kLongDocument.size() * 2);
+        EXPECT_EQ(stored("1_doc.pdf"), saysMore ? std::nullopt : std::optional(kLongDocument));
         EXPECT_EQ(requestsTo("/d/"), sizes[i] == exact || sizes[i].isDouble() ? 3 : 4);
     }
 }
