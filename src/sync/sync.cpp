@@ -1,5 +1,8 @@
 #include "sync/sync.h"
 
+#include "platform/log.h"
+#include "sync/secret_values.h"
+
 namespace kob {
 
 Sync::Sync(Context& context) : context_(context) {}
@@ -26,6 +29,13 @@ void Sync::prepareSession()
 
 void Sync::startSession()
 {
+    if (const QString key = context_.dati_login.apikey(); !key.isEmpty() && !isHuntedKey(key))
+        qCWarning(appLog).noquote() << QString(
+                                           "The key of this login has %1 characters, fewer than %2: it is "
+                                           "too short to be looked for in other texts of the answers, and "
+                                           "is emptied only where it stands under its name")
+                                           .arg(key.size())
+                                           .arg(kShortestHuntedKey);
     context_.views.refreshProfile();
     prepareSession();
     files_.followList();
