@@ -12,13 +12,14 @@ constexpr int kMostAtOnce = 4;
 } // namespace
 
 Downloader::Downloader(Network& network, const DocumentsFolder& documents, DiskQueue& disk, Worker& worker,
-                       PictureCheck isPicture, QString link)
+                       PictureCheck isPicture, QString link, const LoginRecord& login)
     : network_(network),
       documents_(documents),
       disk_(disk),
       worker_(worker),
       isPicture_(isPicture),
-      link_(std::move(link))
+      link_(std::move(link)),
+      login_(login)
 {}
 
 void Downloader::fetch(const Owner& owner, Request request)
@@ -75,7 +76,7 @@ void Downloader::start(Download& download)
     download.file = documents_.startWriting(download.name);
     ++running_;
     network_.download(
-        serverUrl(link_, download.serverPath), download.file, download,
+        fileUrl(link_, download.serverPath, login_.apikey()), download.file, download,
         [&download](qint64 transferred, qint64 estimated) { download.progressed(transferred, estimated); },
         [this, &download](bool isWhole) {
             --running_;

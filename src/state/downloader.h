@@ -4,6 +4,7 @@
 #include "platform/worker.h"
 #include "state/answer_ends.h"
 #include "state/disk_queue.h"
+#include "state/login_record.h"
 
 #include <deque>
 
@@ -36,8 +37,9 @@ public:
         std::optional<qint64> recordSize;
     };
 
+    /// A file is asked for with the key of the user whom `login` holds when it starts, as its link asks.
     Downloader(Network& network, const DocumentsFolder& documents, DiskQueue& disk, Worker& worker,
-               PictureCheck isPicture, QString link);
+               PictureCheck isPicture, QString link, const LoginRecord& login);
 
     /// Makes one attempt. The callbacks are optional and never run before this returns.
     void fetch(const Owner& owner, Request request);
@@ -81,6 +83,7 @@ private:
     Worker& worker_;
     PictureCheck isPicture_;
     QString link_;
+    const LoginRecord& login_;
     AnswerEnds answerEnds_;
     /// By name.
     std::map<QString, Download> downloads_;
