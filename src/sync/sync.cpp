@@ -30,12 +30,11 @@ void Sync::prepareSession()
 void Sync::startSession()
 {
     if (const QString key = context_.dati_login.apikey(); !key.isEmpty() && !isHuntedKey(key))
-        qCWarning(appLog).noquote() << QString(
-                                           "The key of this login has %1 characters, fewer than %2: it is "
-                                           "too short to be looked for in other texts of the answers, and "
-                                           "is emptied only where it stands under its name")
-                                           .arg(key.size())
-                                           .arg(kShortestHuntedKey);
+        qCWarning(appLog).noquote()
+            << QString("The key of this login is shorter than %1 characters: too short "
+                       "to be looked for in the other texts of the answers, it is emptied "
+                       "only where it stands under its own name")
+                   .arg(kShortestHuntedKey);
     context_.views.refreshProfile();
     prepareSession();
     files_.followList();

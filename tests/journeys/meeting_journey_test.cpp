@@ -220,6 +220,34 @@ TEST_F(MeetingJourney, TheFormAsksForWhatIsRequiredAndSendsTheRecordThatTheServe
     EXPECT_EQ(record["righe"], QJsonArray());
 }
 
+TEST_F(MeetingJourney, AKeyAsShortAsASitesIdLeavesTheSiteAndTheMeetingOnItAsTheyAre)
+{
+    // Such a key is looked for under its own name alone: a site, a code or an id that equals it is data.
+    server.setProfileValue(server::kManager.username, "apikey", "9");
+    server.setProfileValue(server::kManager.username, "Cantieri", QJsonArray{"9", "1"});
+    server.setList(server::List::Sites, json(R"({"cantieri": [
+        {"Cantiere_id": "9", "Cantiere_codice": "9", "Cantiere_nome": "Site 9"},
+        {"Cantiere_id": "1", "Cantiere_codice": "NB-104", "Cantiere_nome": "9"}]})"));
+    openList();
+    fillInNewMeeting("Lifting plan");
+    tap("9 - Site 9");
+    EXPECT_THAT(texts(), ElementsAre("9 - Site 9", "NB-104 - 9"));
+    tap("9 - Site 9");
+    takePhoto(kGallery, Qt::red);
+    tap("CONTINUE");
+    goBack();
+    tap(kUploadArrow);
+    user->wait(6s);
+
+    const auto uploads = server.requests(kUploadPath);
+    ASSERT_EQ(uploads.size(), 1U);
+    const QJsonObject payload = json(uploads[0].part("dati")->bytes);
+    EXPECT_EQ(firstOf(firstOf(payload.value("records"))["testata"])["Cantiere_id"], "9");
+    EXPECT_EQ(firstOf(payload.value("autenticazione"))["apikey"], "9");
+    EXPECT_EQ(json(stored("cantieri.json").value_or("")).value("cantieri"),
+              server.list(server::List::Sites)["cantieri"]);
+}
+
 TEST_F(MeetingJourney, DeletingTakesThePhotoAlongAndNeverFreesTheNumber)
 {
     openList();
