@@ -12,6 +12,10 @@ namespace {
 
 constexpr auto kUserBlock = "autenticazione";
 
+/// The longest key whose forms are looked for; a longer one only as it stands. Its pattern takes some 60
+/// bytes a character, and a pattern is bounded at 64 kB.
+constexpr qsizetype kLongestKeyForms = 512;
+
 /// Where a text stands: as the data holds it, or as the answer's JSON writes it between quotes.
 enum class Writing { Decoded, InJson };
 
@@ -64,8 +68,11 @@ QStringList formsOf(char32_t character, Writing writing)
 }
 
 /// Matches any of the keys in any of the forms in which a text may write them, one character at a time.
-QRegularExpression keyForms(const QStringList& keys, Writing writing)
+/// Nothing for a key so long that its pattern would pass the regular expressions' bound; no real key is.
+std::optional<QRegularExpression> keyForms(const QStringList& keys, Writing writing)
 {
+    if (std::ranges::any_of(keys, [](const QString& key) { return key.size() > kLongestKeyForms; }))
+        return std::nullopt;
     QStringList alternatives;
     for (const QString& key : keys) {
         QString pattern;
@@ -75,6 +82,8 @@ QRegularExpression keyForms(const QStringList& keys, Writing writing)
     }
     QRegularExpression forms(alternatives.join('|'));
     forms.optimize();
+    if (!forms.isValid())
+        return std::nullopt;
     return forms;
 }
 
@@ -97,16 +106,25 @@ struct KeyHunt {
             text.clear();
             return true;
         }
-        if (!text.contains(decoded))
-            return false;
-        text.remove(decoded);
-        return true;
+        return removeFrom(text, decoded);
+    }
+
+    /// Whether the text held any in the forms. A key too long for a pattern goes only as it stands.
+    bool removeFrom(QString& text, const std::optional<QRegularExpression>& forms) const
+    {
+        const qsizetype before = text.size();
+        if (forms)
+            text.remove(*forms);
+        else
+            for (const QString& key : keys)
+                text.remove(key);
+        return text.size() != before;
     }
 
     QStringList keys;
     bool isEmpty;
-    QRegularExpression decoded;
-    QRegularExpression inJson;
+    std::optional<QRegularExpression> decoded;
+    std::optional<QRegularExpression> inJson;
 };
 
 /// The most bytes that a text escaped in JSON takes for one byte of what it stands for, as in `\u0061`.
@@ -301,9 +319,9 @@ std::optional<QByteArray> cutInPlace(const QByteArray& text, const KeyHunt& keys
     if (keys.isEmpty || !text.isValidUtf8())
         return std::nullopt;
     QString edited = QString::fromUtf8(text);
-    if (!edited.contains(keys.inJson))
+    if (!keys.removeFrom(edited, keys.inJson))
         return std::nullopt;
-    return edited.remove(keys.inJson).toUtf8();
+    return edited.toUtf8();
 }
 
 } // namespace

@@ -107,6 +107,12 @@ TEST(SecretValues, TheKeyIsCutOutOfEveryTextThatHoldsItInAnyFormAndTheRestOfTheT
         *Answer::from(R"({"a": "q=a+b%2Bc%20d-0123456789", "a b+c d-0123456789": 1})"), "a b+c d-0123456789");
     EXPECT_EQ(blank.text, R"({"a": "q=", "": 1})");
     EXPECT_EQ(blank.data, json(blank.text));
+
+    // Beyond what a pattern of its forms may hold, a key goes as it stands.
+    const QString huge(4096, 'k');
+    const Answer cut =
+        answerWithoutSecrets(*Answer::from(R"({"a": "?k=)" + huge.toUtf8() + R"(&v=2"})"), huge);
+    EXPECT_EQ(cut.text, R"({"a": "?k=&v=2"})");
 }
 
 TEST(SecretValues, AKeyTooShortToBeToldFromTheUsersDataIsEmptiedUnderItsOwnNameOnly)
