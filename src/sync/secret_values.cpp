@@ -106,6 +106,13 @@ struct KeyHunt {
             text.clear();
             return true;
         }
+        // Most texts hold neither a percent nor a plus, and then only the key as it stands: a quicker look.
+        if (!text.contains('%') && !text.contains('+')) {
+            const qsizetype before = text.size();
+            for (const QString& key : keys)
+                text.remove(key);
+            return text.size() != before;
+        }
         return removeFrom(text, decoded);
     }
 
