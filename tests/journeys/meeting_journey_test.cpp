@@ -90,6 +90,20 @@ protected:
         user->answer("OK");
     }
 
+    /// From a form that is ready to be continued: takes a photo, stores the meeting and sends it from the
+    /// list. The payload that the server received, once.
+    QJsonObject sendWithPhoto()
+    {
+        takePhoto(kGallery, Qt::red);
+        tap("CONTINUE");
+        goBack();
+        tap(kUploadArrow);
+        user->wait(6s);
+        const auto uploads = server.requests(kUploadPath);
+        EXPECT_EQ(uploads.size(), 1U);
+        return uploads.empty() ? QJsonObject() : json(uploads[0].part("dati")->bytes);
+    }
+
     std::vector<Meeting> localMeetings() { return MeetingStore(context()).all(); }
     Meeting newestOnServer()
     {
@@ -197,15 +211,7 @@ TEST_F(MeetingJourney, TheFormAsksForWhatIsRequiredAndSendsTheRecordThatTheServe
     fillIn("Position: *", "Lead");
     tap("NB-104 - Northgate Bridge");
     tap("HT-221 - Harbour Tunnel");
-    takePhoto(kGallery, Qt::red);
-    tap("CONTINUE");
-    goBack();
-    tap(kUploadArrow);
-    user->wait(6s);
-
-    const auto uploads = server.requests(kUploadPath);
-    ASSERT_EQ(uploads.size(), 1U);
-    const QJsonObject record = firstOf(json(uploads[0].part("dati")->bytes).value("records"));
+    const QJsonObject record = firstOf(sendWithPhoto().value("records"));
     QJsonObject header = firstOf(record["testata"]);
     EXPECT_TRUE(
         QDateTime::fromString(header.take("Appello_data_compilazione").toString(), "yyyy-MM-dd HH:mm:ss")
@@ -233,15 +239,7 @@ TEST_F(MeetingJourney, AKeyAsShortAsASitesIdLeavesTheSiteAndTheMeetingOnItAsThey
     tap("9 - Site 9");
     EXPECT_THAT(texts(), ElementsAre("9 - Site 9", "NB-104 - 9"));
     tap("9 - Site 9");
-    takePhoto(kGallery, Qt::red);
-    tap("CONTINUE");
-    goBack();
-    tap(kUploadArrow);
-    user->wait(6s);
-
-    const auto uploads = server.requests(kUploadPath);
-    ASSERT_EQ(uploads.size(), 1U);
-    const QJsonObject payload = json(uploads[0].part("dati")->bytes);
+    const QJsonObject payload = sendWithPhoto();
     EXPECT_EQ(firstOf(firstOf(payload.value("records"))["testata"])["Cantiere_id"], "9");
     EXPECT_EQ(firstOf(payload.value("autenticazione"))["apikey"], "9");
     EXPECT_EQ(json(stored("cantieri.json").value_or("")).value("cantieri"),
