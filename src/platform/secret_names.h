@@ -22,14 +22,20 @@ inline constexpr std::array kSecretNames{kKeyName, QLatin1String("password")};
     return std::ranges::any_of(kSecretNames, [&](QLatin1String secret) { return name == secret; });
 }
 
-/// Whether a parameter of a query, "name=value" or a bare name, is named as a secret. The name is decoded
-/// first and matched in any case, as a web server would take it.
+/// Whether a parameter of a query, "name=value" or a bare name, is named `name`. The parameter's name is
+/// decoded first and matched in any case, as a web server would take it.
+[[nodiscard]] inline bool isParameterNamed(QStringView parameter, QLatin1String name)
+{
+    const QString decoded =
+        QUrl::fromPercentEncoding(parameter.left(parameter.indexOf('=')).toUtf8()).replace('+', ' ');
+    return decoded.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+/// Whether a parameter of a query is named as one of `kSecretNames`.
 [[nodiscard]] inline bool isSecretParameter(QStringView parameter)
 {
-    const QString name =
-        QUrl::fromPercentEncoding(parameter.left(parameter.indexOf('=')).toUtf8()).replace('+', ' ');
-    return std::ranges::any_of(
-        kSecretNames, [&](QLatin1String secret) { return name.compare(secret, Qt::CaseInsensitive) == 0; });
+    return std::ranges::any_of(kSecretNames,
+                               [&](QLatin1String secret) { return isParameterNamed(parameter, secret); });
 }
 
 /// Whether the query of a link, what follows its first "?", holds a parameter named as a secret.

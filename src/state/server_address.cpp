@@ -27,7 +27,7 @@ QUrl fileUrl(const QString& link, const QString& serverLink, const QString& pres
         return url;
     QStringList parameters = serverLink.mid(question + 1).section('#', 0, 0).split('&');
     for (QString& parameter : parameters)
-        if (isSecretParameter(parameter) && parameter.endsWith('=') && !presentKey.isEmpty())
+        if (isParameterNamed(parameter, kKeyName) && parameter.endsWith('=') && !presentKey.isEmpty())
             parameter += QString::fromLatin1(QUrl::toPercentEncoding(presentKey));
     url.setQuery(parameters.join('&'), QUrl::TolerantMode);
     return url;

@@ -78,7 +78,7 @@ TEST(ServerPaths, ALinkWhoseKeyWasCutOutIsAskedForWithThePresentKeyAndNamesAPict
          "/img/cover.png?v=2&ApiKey=sample%2Bkey%2Fgiulia%261%23&x=%2F", "cover.png"},
         {"/img/cover.png?apikey=", "", "/img/cover.png?apikey=", "cover.png"},
         {"/img/cover.png?apikey=9", kKey, "/img/cover.png?apikey=9", "cover.png"},
-        {"/img/a/b.png?password=#top", kKey, "/img/a/b.png?password=sample%2Bkey%2Fgiulia%261%23", "b.png"},
+        {"/img/a/b.png?password=#top", kKey, "/img/a/b.png?password=", "b.png"},
         // Names that files already on the disk have, with no secret in them.
         {"/img/cover.png?v=2", kKey, "/img/cover.png?v=2", "cover.png?v=2"},
         {"/img/cover #2.png", kKey, "/img/cover%20%232.png", "cover #2.png"},
