@@ -90,16 +90,13 @@ std::optional<QRegularExpression> keyForms(const QStringList& keys, Writing writ
 /// What a text holds of the keys, cut out of it.
 struct KeyHunt {
     explicit KeyHunt(const QStringList& keys)
-        : keys(keys),
-          isEmpty(keys.isEmpty()),
-          decoded(keyForms(keys, Writing::Decoded)),
-          inJson(keyForms(keys, Writing::InJson))
+        : keys(keys), decoded(keyForms(keys, Writing::Decoded)), inJson(keyForms(keys, Writing::InJson))
     {}
 
     /// Whether the text held any.
     bool cut(QString& text) const
     {
-        if (isEmpty)
+        if (keys.isEmpty())
             return false;
         // A text that is not UTF-16, such as a lone surrogate of a JSON escape, matches no pattern.
         if (keys.contains(text)) {
@@ -129,7 +126,6 @@ struct KeyHunt {
     }
 
     QStringList keys;
-    bool isEmpty;
     std::optional<QRegularExpression> decoded;
     std::optional<QRegularExpression> inJson;
 };
@@ -321,12 +317,12 @@ std::optional<QByteArray> emptiedInPlace(const QByteArray& text)
 
 /// The text with the keys cut out wherever they stand, or nothing if it holds none. Only a text in UTF-8 can
 /// be edited without a change to its other bytes.
-std::optional<QByteArray> cutInPlace(const QByteArray& text, const KeyHunt& keys)
+std::optional<QByteArray> cutInPlace(const QByteArray& text, const KeyHunt& hunt)
 {
-    if (keys.isEmpty || !text.isValidUtf8())
+    if (hunt.keys.isEmpty() || !text.isValidUtf8())
         return std::nullopt;
     QString edited = QString::fromUtf8(text);
-    if (!keys.removeFrom(edited, keys.inJson))
+    if (!hunt.removeFrom(edited, hunt.inJson))
         return std::nullopt;
     return edited.toUtf8();
 }
