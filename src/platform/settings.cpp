@@ -258,10 +258,10 @@ QUrl Settings::probeAddress() const
 
 Settings readSettings(const QStringList& arguments)
 {
-    const auto [values, print] = readArguments(arguments);
-    refuseControlCharacters(values);
+    const Arguments given = readArguments(arguments);
+    refuseControlCharacters(given.values);
     const auto valueOf = [&](const QString& name, const QString& byDefault) {
-        return values.value(name, {byDefault, "--" + name});
+        return given.values.value(name, {byDefault, "--" + name});
     };
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 
@@ -277,7 +277,7 @@ Settings readSettings(const QStringList& arguments)
     settings.largestAnswer =
         checkedSize(valueOf("largest-answer", QString::number(settings.largestAnswer / kMegabyte)));
 
-    if (print)
+    if (given.print)
         printAndExit(settings, device.text);
     return settings;
 }

@@ -1,6 +1,7 @@
 #include "platform/extra_authority.h"
 #include "server/certificate.h"
 #include "server/disk.h"
+#include "support/values.h"
 
 #include <QTemporaryDir>
 

@@ -85,13 +85,15 @@ TEST(Settings, AValueThatWouldBreakItsLineOrHoldsASecretIsRefusedByNameWithoutBe
          "--server takes an https URL without a user"},
         {{"--server", "https://giulia@kob.example"}, "--server takes an https URL without a user"},
     };
-    for (const auto& [arguments, refusal] : cases)
-        EXPECT_THAT([&] { std::ignore = readSettings(QStringList("kob") + arguments); },
+    for (const auto& [arguments, refusal] : cases) {
+        const QStringList command = QStringList("kob") + arguments;
+        EXPECT_THAT([&] { std::ignore = readSettings(command); },
                     testing::ThrowsMessage<StartupError>(
                         testing::AllOf(testing::StartsWith(refusal), testing::Not(testing::HasSubstr("\n")),
                                        testing::Not(testing::HasSubstr("elsewhere")),
                                        testing::Not(testing::HasSubstr("Scaffold")))))
-            << arguments.join(' ').toStdString();
+            << command.join(' ').toStdString();
+    }
 
     const SettingsFile file(QByteArray("device=ipad\nlegal=\"© Orvane") + '\0' + " Milan\"\n");
     EXPECT_THAT(
