@@ -41,6 +41,42 @@ bool letAnyTrustedCertificateEndTheChain(X509_VERIFY_PARAM* checks)
     return X509_VERIFY_PARAM_set_flags(checks, X509_V_FLAG_PARTIAL_CHAIN) == 1;
 }
 
+bool isAuthority(X509* certificate)
+{
+    const uint32_t flags = X509_get_extension_flags(certificate);
+    const bool saysSo = (flags & EXFLAG_BCONS) != 0 && (flags & EXFLAG_CA) != 0;
+    const bool maySign =
+        (flags & EXFLAG_KUSAGE) == 0 || (X509_get_key_usage(certificate) & KU_KEY_CERT_SIGN) != 0;
+    return saysSo && maySign;
+}
+
+/// RFC 5280 lets only an authority sign certificates: its basicConstraints say so, and its key usage, where
+/// it gives one, allows it. OpenSSL asks that of every certificate on the way, but not of the trusted one
+/// that ends the chain, which may be an intermediate handed out alone. A trusted certificate that is the
+/// server's own signs nothing, whatever the chain holds beyond it.
+bool eachSignerIsAnAuthority(X509_STORE_CTX* check, X509_STORE* trusted)
+{
+    const Chain* verified = X509_STORE_CTX_get0_chain(check);
+    const Owned<Chain> anchors(X509_STORE_get1_all_certs(trusted),
+                               [](Chain* all) { sk_X509_pop_free(all, X509_free); });
+    if (!verified || !anchors)
+        return false;
+    const auto isTrusted = [&](X509* certificate) {
+        for (int i = 0; i < sk_X509_num(anchors.get()); ++i)
+            if (X509_cmp(sk_X509_value(anchors.get(), i), certificate) == 0)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < sk_X509_num(verified); ++i) {
+        X509* certificate = sk_X509_value(verified, i);
+        if (i > 0 && !isAuthority(certificate))
+            return false;
+        if (isTrusted(certificate))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool extraAuthorityVouchesFor(const QList<QSslCertificate>& chain, const QString& authorityFile,
@@ -58,7 +94,7 @@ bool extraAuthorityVouchesFor(const QList<QSslCertificate>& chain, const QString
            X509_STORE_CTX_set_default(check.get(), "ssl_server") &&
            expectHost(X509_STORE_CTX_get0_param(check.get()), host.toUtf8()) &&
            letAnyTrustedCertificateEndTheChain(X509_STORE_CTX_get0_param(check.get())) &&
-           X509_verify_cert(check.get()) == 1;
+           X509_verify_cert(check.get()) == 1 && eachSignerIsAnAuthority(check.get(), trusted.get());
 }
 
 } // namespace kob

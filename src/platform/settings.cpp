@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <iostream>
 
 namespace kob {
@@ -54,6 +55,11 @@ struct Given {
     [[noreturn]] void refuse(const QString& wanted) const
     {
         throw StartupError(source + " takes " + wanted + ", not \"" + text + '"');
+    }
+    /// For a value that is not to be repeated: one that would break the line, or that holds a secret.
+    [[noreturn]] void refuseUnshown(const QString& wanted) const
+    {
+        throw StartupError(source + " takes " + wanted);
     }
 };
 
@@ -153,12 +159,24 @@ Arguments readArguments(const QStringList& arguments)
     return given;
 }
 
+/// Every value is printed as a line of its own, and a control character would end it or hide what follows.
+void refuseControlCharacters(const Values& values)
+{
+    for (const Given& value : values)
+        if (std::ranges::any_of(value.text, [](QChar c) { return c.category() == QChar::Other_Control; }))
+            value.refuseUnshown("a value without control characters, such as a line break or a NUL");
+}
+
 QString checkedLink(const Given& text)
 {
     const QUrl url(text.text, QUrl::StrictMode);
+    // A user name or a password would be a secret kept in the settings, and printed with them.
+    if (url.isValid() && !url.userInfo().isEmpty())
+        text.refuseUnshown("an https URL without a user name or a password");
     if (!url.isValid() || url.scheme() != "https" || url.host().isEmpty() || url.hasQuery() ||
-        url.hasFragment())
-        text.refuse("an https URL without a query");
+        url.hasFragment() || url.port() == 0)
+        text.refuse(
+            QString("an https URL without a query, and a port from 1 to %1 if it names one").arg(kMostPort));
     QString link = url.toString(QUrl::FullyEncoded);
     while (link.endsWith('/'))
         link.chop(1);
@@ -244,9 +262,10 @@ QUrl Settings::probeAddress() const
 
 Settings readSettings(const QStringList& arguments)
 {
-    const auto [values, print] = readArguments(arguments);
+    const Arguments given = readArguments(arguments);
+    refuseControlCharacters(given.values);
     const auto valueOf = [&](const QString& name, const QString& byDefault) {
-        return values.value(name, {byDefault, "--" + name});
+        return given.values.value(name, {byDefault, "--" + name});
     };
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 
@@ -264,7 +283,7 @@ Settings readSettings(const QStringList& arguments)
     settings.roomForRecords =
         checkedSize(valueOf("room-for-records", QString::number(settings.roomForRecords / kMegabyte)));
 
-    if (print)
+    if (given.print)
         printAndExit(settings, device.text);
     return settings;
 }

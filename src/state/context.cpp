@@ -12,7 +12,7 @@ Context::Context(Settings chosen, Clock& time, PictureCheck isPicture, const QBy
                            .device_id = Device::identifier(),
                            .plat_version = device().hardware().platformVersion}),
       network(clock, settings.extraCertificate, settings.largestAnswer),
-      downloader(network, documents, disk, worker, isPicture, settings),
+      downloader(network, documents, disk, worker, isPicture, settings, dati_login),
       dati_login(documents)
 {
     removeLeftovers(documents, database);

@@ -14,7 +14,7 @@ constexpr int kMostAtOnce = 4;
 } // namespace
 
 Downloader::Downloader(Network& network, const DocumentsFolder& documents, DiskQueue& disk, Worker& worker,
-                       PictureCheck isPicture, const Settings& settings)
+                       PictureCheck isPicture, const Settings& settings, const LoginRecord& login)
     : network_(network),
       documents_(documents),
       disk_(disk),
@@ -22,7 +22,8 @@ Downloader::Downloader(Network& network, const DocumentsFolder& documents, DiskQ
       isPicture_(isPicture),
       link_(settings.link),
       largestAnswer_(settings.largestAnswer),
-      roomForRecords_(settings.roomForRecords)
+      roomForRecords_(settings.roomForRecords),
+      login_(login)
 {}
 
 void Downloader::fetch(const Owner& owner, Request request)
@@ -79,7 +80,7 @@ void Downloader::start(Download& download)
     download.file = documents_.startWriting(download.name);
     ++running_;
     network_.download(
-        serverUrl(link_, download.serverPath), download.file, download,
+        fileUrl(link_, download.serverPath, login_.apikey()), download.file, download,
         [&download](qint64 transferred, qint64 estimated) { download.progressed(transferred, estimated); },
         [this, &download](bool isWhole) {
             --running_;

@@ -5,6 +5,7 @@
 #include "platform/worker.h"
 #include "state/answer_ends.h"
 #include "state/disk_queue.h"
+#include "state/login_record.h"
 
 #include <deque>
 
@@ -43,9 +44,10 @@ public:
         std::optional<qint64> recordSize;
     };
 
-    /// The server, the largest answer and the room kept for records are those of `settings`.
+    /// The server, the largest answer and the room kept for records are those of `settings`. A file is asked
+    /// for with the key of the user whom `login` holds when it starts, as its link asks.
     Downloader(Network& network, const DocumentsFolder& documents, DiskQueue& disk, Worker& worker,
-               PictureCheck isPicture, const Settings& settings);
+               PictureCheck isPicture, const Settings& settings, const LoginRecord& login);
 
     /// Makes one attempt. The callbacks are optional and never run before this returns.
     void fetch(const Owner& owner, Request request);
@@ -94,6 +96,7 @@ private:
     QString link_;
     qint64 largestAnswer_;
     qint64 roomForRecords_;
+    const LoginRecord& login_;
     AnswerEnds answerEnds_;
     /// By name.
     std::map<QString, Download> downloads_;

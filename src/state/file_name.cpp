@@ -1,5 +1,6 @@
 #include "state/file_name.h"
 
+#include "platform/secret_names.h"
 #include "state/strings.h"
 
 #include <QCryptographicHash>
@@ -85,6 +86,12 @@ bool isDevicePhoto(const FileName& name)
 QString getFileFromUrl(const QString& path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
+}
+
+FileName cachedPictureName(const QString& serverPath)
+{
+    const bool dropsQuery = querySharesASecret(serverPath);
+    return FileName::outside(getFileFromUrl(dropsQuery ? serverPath.section('?', 0, 0) : serverPath));
 }
 
 QString getExtFromUrl(const QString& path)

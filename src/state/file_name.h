@@ -38,11 +38,10 @@ private:
 /// What follows the last "." of a name or path; "" without one.
 [[nodiscard]] QString getExtFromUrl(const QString& path);
 
-/// The name under which the picture at a server path is kept.
-[[nodiscard]] inline FileName cachedPictureName(const QString& serverPath)
-{
-    return FileName::outside(getFileFromUrl(serverPath));
-}
+/// The name under which the picture at a server path is kept: its last segment. A link whose query carries a
+/// secret, the user's key as a server hands it out, is named without its query; any other keeps the name that
+/// it has always had.
+[[nodiscard]] FileName cachedPictureName(const QString& serverPath);
 
 /// The file that holds the contents of the book with this `Libro_id`, as the server sent them.
 [[nodiscard]] inline FileName bookFileName(const QString& id)

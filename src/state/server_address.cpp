@@ -1,5 +1,7 @@
 #include "state/server_address.h"
 
+#include "platform/secret_names.h"
+
 namespace kob {
 
 QUrl serverUrl(const QString& link, const QString& path, const Query& query)
@@ -14,6 +16,20 @@ QUrl serverUrl(const QString& link, const QString& path, const Query& query)
             parameters << key + '=' + QUrl::toPercentEncoding(QString(value).remove(' '));
         url.setQuery(QString::fromLatin1(parameters.join('&')), QUrl::StrictMode);
     }
+    return url;
+}
+
+QUrl fileUrl(const QString& link, const QString& serverLink, const QString& presentKey)
+{
+    const qsizetype question = serverLink.indexOf('?');
+    QUrl url = serverUrl(link, serverLink.left(question));
+    if (question < 0)
+        return url;
+    QStringList parameters = serverLink.mid(question + 1).section('#', 0, 0).split('&');
+    for (QString& parameter : parameters)
+        if (isParameterNamed(parameter, kKeyName) && parameter.endsWith('=') && !presentKey.isEmpty())
+            parameter += QString::fromLatin1(QUrl::toPercentEncoding(presentKey));
+    url.setQuery(parameters.join('&'), QUrl::TolerantMode);
     return url;
 }
 

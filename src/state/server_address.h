@@ -16,6 +16,12 @@ using Query = std::vector<std::pair<QByteArray, QString>>;
 /// blanks and is percent-encoded.
 [[nodiscard]] QUrl serverUrl(const QString& link, const QString& path, const Query& query = {});
 
+/// The file that a record's link names: the base URL `link`, the link's path as `serverUrl` takes one, and
+/// the query that follows its first "?", as the server wrote it. The user's key is never kept in a link, so a
+/// parameter named as a secret whose value is empty is given `presentKey`, the key of the user logged in, as
+/// every request of the app carries it; without one it is sent as it stands.
+[[nodiscard]] QUrl fileUrl(const QString& link, const QString& serverLink, const QString& presentKey);
+
 /// `query` followed by the four parameters that name this installation.
 [[nodiscard]] Query withIdentity(Query query, const Identity& identity);
 

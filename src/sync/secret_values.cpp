@@ -3,12 +3,132 @@
 #include "platform/secret_names.h"
 #include "state/json.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace kob {
 namespace {
 
 constexpr auto kUserBlock = "autenticazione";
+
+/// The longest key whose forms are looked for; a longer one only as it stands. Its pattern takes some 60
+/// bytes a character, and a pattern is bounded at 64 kB.
+constexpr qsizetype kLongestKeyForms = 512;
+
+/// Where a text stands: as the data holds it, or as the answer's JSON writes it between quotes.
+enum class Writing { Decoded, InJson };
+
+/// A hex digit as either case of it.
+QString eitherCase(char digit)
+{
+    const QChar c = QChar::fromLatin1(digit);
+    return c.isLetter() ? QString("[%1%2]").arg(c.toUpper(), c.toLower()) : QString(c);
+}
+
+QString hexOf(uint number, int digits)
+{
+    QString pattern;
+    for (const char digit : QByteArray::number(number, 16).rightJustified(digits, '0'))
+        pattern += eitherCase(digit);
+    return pattern;
+}
+
+/// The ways in which a URL, a form or JSON may write one character: as itself, percent-encoded once or twice
+/// with either case of hex, a blank as "+", and in JSON escaped.
+QStringList formsOf(char32_t character, Writing writing)
+{
+    const QString itself = QString::fromUcs4(&character, 1);
+    QString once;
+    QString twice;
+    for (const char byte : itself.toUtf8()) {
+        once += '%' + hexOf(static_cast<uchar>(byte), 2);
+        twice += "%25" + hexOf(static_cast<uchar>(byte), 2);
+    }
+    QStringList forms{once, twice};
+    if (character == ' ')
+        forms << R"(\+)"
+              << "%2[Bb]";
+    if (writing == Writing::Decoded) {
+        forms << QRegularExpression::escape(itself);
+        return forms;
+    }
+    if (character == '"' || character == '\\')
+        forms << QRegularExpression::escape(QString('\\') + itself);
+    else
+        forms << QRegularExpression::escape(itself);
+    if (character == '/')
+        forms << R"(\\/)";
+    // Any character may be written as the UTF-16 units that stand for it.
+    QString units;
+    for (const QChar unit : itself)
+        units += R"(\\u)" + hexOf(unit.unicode(), 4);
+    forms << units;
+    return forms;
+}
+
+/// Matches any of the keys in any of the forms in which a text may write them, one character at a time.
+/// Nothing for a key so long that its pattern would pass the regular expressions' bound; no real key is.
+std::optional<QRegularExpression> keyForms(const QStringList& keys, Writing writing)
+{
+    if (std::ranges::any_of(keys, [](const QString& key) { return key.size() > kLongestKeyForms; }))
+        return std::nullopt;
+    QStringList alternatives;
+    for (const QString& key : keys) {
+        QString pattern;
+        for (const uint character : key.toUcs4())
+            pattern += "(?:" + formsOf(character, writing).join('|') + ')';
+        alternatives << pattern;
+    }
+    QRegularExpression forms(alternatives.join('|'));
+    forms.optimize();
+    if (!forms.isValid())
+        return std::nullopt;
+    return forms;
+}
+
+/// What a text holds of the keys, cut out of it.
+struct KeyHunt {
+    explicit KeyHunt(const QStringList& keys)
+        : keys(keys), decoded(keyForms(keys, Writing::Decoded)), inJson(keyForms(keys, Writing::InJson))
+    {}
+
+    /// Whether the text held any.
+    bool cut(QString& text) const
+    {
+        if (keys.isEmpty())
+            return false;
+        // A text that is not UTF-16, such as a lone surrogate of a JSON escape, matches no pattern.
+        if (keys.contains(text)) {
+            text.clear();
+            return true;
+        }
+        // Most texts hold neither a percent nor a plus, and then only the key as it stands: a quicker look.
+        if (!text.contains('%') && !text.contains('+')) {
+            const qsizetype before = text.size();
+            for (const QString& key : keys)
+                text.remove(key);
+            return text.size() != before;
+        }
+        return removeFrom(text, decoded);
+    }
+
+    /// Whether the text held any in the forms. A key too long for a pattern goes only as it stands.
+    bool removeFrom(QString& text, const std::optional<QRegularExpression>& forms) const
+    {
+        const qsizetype before = text.size();
+        if (forms)
+            text.remove(*forms);
+        else
+            for (const QString& key : keys)
+                text.remove(key);
+        return text.size() != before;
+    }
+
+    QStringList keys;
+    std::optional<QRegularExpression> decoded;
+    std::optional<QRegularExpression> inJson;
+};
 
 /// The most bytes that a text escaped in JSON takes for one byte of what it stands for, as in `\u0061`.
 constexpr qsizetype kMostEscapedBytes = 6;
@@ -28,25 +148,32 @@ void collectKeys(const QJsonValue& block, QStringList& keys)
             collectKeys(member.value(), keys);
 }
 
-bool emptySecrets(QJsonValue& value, const QStringList& keys);
+bool emptySecrets(QJsonValue& value, const KeyHunt& keys);
 
 /// Empties the secrets in the members, and says whether there were any. A member is written only when it
 /// changes, since the first write copies the whole object.
-bool emptySecrets(QJsonObject& object, const QStringList& keys)
+bool emptySecrets(QJsonObject& object, const KeyHunt& keys)
 {
     std::vector<std::pair<QString, QJsonValue>> emptied;
-    for (auto member = object.constBegin(); member != object.constEnd(); ++member)
+    QStringList renamed;
+    for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
+        QString name = member.key();
+        if (keys.cut(name))
+            renamed << member.key();
         if (isSecretName(member.key())) {
-            if (member.value() != QJsonValue(""))
-                emptied.emplace_back(member.key(), "");
-        } else if (QJsonValue value = member.value(); emptySecrets(value, keys))
-            emptied.emplace_back(member.key(), std::move(value));
+            if (member.value() != QJsonValue("") || name != member.key())
+                emptied.emplace_back(name, "");
+        } else if (QJsonValue value = member.value(); emptySecrets(value, keys) || name != member.key())
+            emptied.emplace_back(name, std::move(value));
+    }
+    for (const QString& name : renamed)
+        object.remove(name);
     for (const auto& [name, value] : emptied)
         object.insert(name, value);
     return !emptied.empty();
 }
 
-bool emptySecrets(QJsonArray& array, const QStringList& keys)
+bool emptySecrets(QJsonArray& array, const KeyHunt& keys)
 {
     bool emptied = false;
     for (qsizetype i = 0; i < array.size(); ++i)
@@ -57,7 +184,7 @@ bool emptySecrets(QJsonArray& array, const QStringList& keys)
     return emptied;
 }
 
-bool emptySecrets(QJsonValue& value, const QStringList& keys)
+bool emptySecrets(QJsonValue& value, const KeyHunt& keys)
 {
     const auto emptyWithin = [&](auto container) {
         if (!emptySecrets(container, keys))
@@ -69,9 +196,10 @@ bool emptySecrets(QJsonValue& value, const QStringList& keys)
         return emptyWithin(value.toObject());
     if (value.isArray())
         return emptyWithin(value.toArray());
-    if (!value.isString() || !keys.contains(value.toString()))
+    QString text = value.toString();
+    if (!value.isString() || !keys.cut(text))
         return false;
-    value = "";
+    value = text;
     return true;
 }
 
@@ -142,14 +270,6 @@ bool standsForOneOf(QByteArrayView written, const QList<QByteArray>& texts)
     return decoded && isOneOf(decoded->at(0).toString().toUtf8());
 }
 
-QList<QByteArray> utf8(const QStringList& texts)
-{
-    QList<QByteArray> bytes;
-    for (const QString& text : texts)
-        bytes << text.toUtf8();
-    return bytes;
-}
-
 QList<QByteArray> secretNames()
 {
     QList<QByteArray> names;
@@ -158,14 +278,13 @@ QList<QByteArray> secretNames()
     return names;
 }
 
-/// The text with the same secrets emptied where they stand, or nothing if it holds none.
+/// The text with the members named as secrets emptied where they stand, or nothing if it holds none.
 ///
 /// The text is JSON, and a quote outside a string opens one, so going from string to string passes every
-/// member name and every text value. A string is a member name when a colon follows it.
-std::optional<QByteArray> emptiedInPlace(const QByteArray& text, const QStringList& keys)
+/// member name. A string is a member name when a colon follows it.
+std::optional<QByteArray> emptiedInPlace(const QByteArray& text)
 {
     const QList<QByteArray> names = secretNames();
-    const QList<QByteArray> keyTexts = utf8(keys);
     QByteArray edited;
     qsizetype copied = 0;
     bool emptied = false;
@@ -183,15 +302,11 @@ std::optional<QByteArray> emptiedInPlace(const QByteArray& text, const QStringLi
         const QByteArrayView written =
             QByteArrayView(text).sliced(at + 1, std::max(end - at - 2, qsizetype(0)));
         const qsizetype next = skipBlanks(text, end);
-        if (next < text.size() && text[next] == ':') {
-            if (standsForOneOf(written, names)) {
-                const qsizetype value = skipBlanks(text, next + 1);
-                at = endOfValue(text, value);
-                empty(value, at);
-                continue;
-            }
-        } else if (standsForOneOf(written, keyTexts)) {
-            empty(at, end);
+        if (next < text.size() && text[next] == ':' && standsForOneOf(written, names)) {
+            const qsizetype value = skipBlanks(text, next + 1);
+            at = endOfValue(text, value);
+            empty(value, at);
+            continue;
         }
         at = end;
     }
@@ -200,7 +315,24 @@ std::optional<QByteArray> emptiedInPlace(const QByteArray& text, const QStringLi
     return edited.append(QByteArrayView(text).sliced(copied));
 }
 
+/// The text with the keys cut out wherever they stand, or nothing if it holds none. Only a text in UTF-8 can
+/// be edited without a change to its other bytes.
+std::optional<QByteArray> cutInPlace(const QByteArray& text, const KeyHunt& hunt)
+{
+    if (hunt.keys.isEmpty() || !text.isValidUtf8())
+        return std::nullopt;
+    QString edited = QString::fromUtf8(text);
+    if (!hunt.removeFrom(edited, hunt.inJson))
+        return std::nullopt;
+    return edited.toUtf8();
+}
+
 } // namespace
+
+bool isHuntedKey(const QString& key)
+{
+    return key.size() >= kShortestHuntedKey;
+}
 
 Answer answerWithoutSecrets(const Answer& answer, const QString& userKey)
 {
@@ -208,11 +340,17 @@ Answer answerWithoutSecrets(const Answer& answer, const QString& userKey)
     if (!userKey.isEmpty())
         keys << userKey;
     collectKeys(answer.data.value(kUserBlock), keys);
+    keys.removeIf([](const QString& key) { return !isHuntedKey(key); });
+    keys.removeDuplicates();
+    const KeyHunt hunt(keys);
 
     Answer kept = answer;
-    const bool emptiedData = emptySecrets(kept.data, keys);
+    const bool emptiedData = emptySecrets(kept.data, hunt);
     // A member that the data leaves out, being a name given twice, is still in the text.
-    std::optional<QByteArray> edited = emptiedInPlace(answer.text, keys);
+    std::optional<QByteArray> named = emptiedInPlace(answer.text);
+    std::optional<QByteArray> edited = cutInPlace(named.value_or(answer.text), hunt);
+    if (!edited)
+        edited = std::move(named);
     if (!edited && !emptiedData)
         return answer;
     // The text is what goes to the disk and what later answers are compared with, so the edited text is

@@ -1,5 +1,8 @@
 #include "sync/sync.h"
 
+#include "platform/log.h"
+#include "sync/secret_values.h"
+
 namespace kob {
 
 Sync::Sync(Context& context) : context_(context) {}
@@ -26,6 +29,12 @@ void Sync::prepareSession()
 
 void Sync::startSession()
 {
+    if (const QString key = context_.dati_login.apikey(); !key.isEmpty() && !isHuntedKey(key))
+        qCWarning(appLog).noquote()
+            << QString("The key of this login is shorter than %1 characters: too short "
+                       "to be looked for in the other texts of the answers, it is emptied "
+                       "only where it stands under its own name")
+                   .arg(kShortestHuntedKey);
     context_.views.refreshProfile();
     prepareSession();
     files_.followList();

@@ -90,6 +90,20 @@ protected:
         user->answer("OK");
     }
 
+    /// From a form that is ready to be continued: takes a photo, stores the meeting and sends it from the
+    /// list. The payload that the server received, once.
+    QJsonObject sendWithPhoto()
+    {
+        takePhoto(kGallery, Qt::red);
+        tap("CONTINUE");
+        goBack();
+        tap(kUploadArrow);
+        user->wait(6s);
+        const auto uploads = server.requests(kUploadPath);
+        EXPECT_EQ(uploads.size(), 1U);
+        return uploads.empty() ? QJsonObject() : json(uploads[0].part("dati")->bytes);
+    }
+
     std::vector<Meeting> localMeetings() { return MeetingStore(context()).all(); }
     Meeting newestOnServer()
     {
@@ -197,15 +211,7 @@ TEST_F(MeetingJourney, TheFormAsksForWhatIsRequiredAndSendsTheRecordThatTheServe
     fillIn("Position: *", "Lead");
     tap("NB-104 - Northgate Bridge");
     tap("HT-221 - Harbour Tunnel");
-    takePhoto(kGallery, Qt::red);
-    tap("CONTINUE");
-    goBack();
-    tap(kUploadArrow);
-    user->wait(6s);
-
-    const auto uploads = server.requests(kUploadPath);
-    ASSERT_EQ(uploads.size(), 1U);
-    const QJsonObject record = firstOf(json(uploads[0].part("dati")->bytes).value("records"));
+    const QJsonObject record = firstOf(sendWithPhoto().value("records"));
     QJsonObject header = firstOf(record["testata"]);
     EXPECT_TRUE(
         QDateTime::fromString(header.take("Appello_data_compilazione").toString(), "yyyy-MM-dd HH:mm:ss")
@@ -218,6 +224,26 @@ TEST_F(MeetingJourney, TheFormAsksForWhatIsRequiredAndSendsTheRecordThatTheServe
         "Appello_type": "", "Appello_dev": "", "Appello_serial": "", "Appello_c_id": "3", "Cantiere_id": "2",
         "Appello_c_nome": "Coordination meeting"})"));
     EXPECT_EQ(record["righe"], QJsonArray());
+}
+
+TEST_F(MeetingJourney, AKeyAsShortAsASitesIdLeavesTheSiteAndTheMeetingOnItAsTheyAre)
+{
+    // Such a key is looked for under its own name alone: a site, a code or an id that equals it is data.
+    server.setProfileValue(server::kManager.username, "apikey", "9");
+    server.setProfileValue(server::kManager.username, "Cantieri", QJsonArray{"9", "1"});
+    server.setList(server::List::Sites, json(R"({"cantieri": [
+        {"Cantiere_id": "9", "Cantiere_codice": "9", "Cantiere_nome": "Site 9"},
+        {"Cantiere_id": "1", "Cantiere_codice": "NB-104", "Cantiere_nome": "9"}]})"));
+    openList();
+    fillInNewMeeting("Lifting plan");
+    tap("9 - Site 9");
+    EXPECT_THAT(texts(), ElementsAre("9 - Site 9", "NB-104 - 9"));
+    tap("9 - Site 9");
+    const QJsonObject payload = sendWithPhoto();
+    EXPECT_EQ(firstOf(firstOf(payload.value("records"))["testata"])["Cantiere_id"], "9");
+    EXPECT_EQ(firstOf(payload.value("autenticazione"))["apikey"], "9");
+    EXPECT_EQ(json(stored("cantieri.json").value_or("")).value("cantieri"),
+              server.list(server::List::Sites)["cantieri"]);
 }
 
 TEST_F(MeetingJourney, DeletingTakesThePhotoAlongAndNeverFreesTheNumber)

@@ -1,6 +1,7 @@
 #include "platform/extra_authority.h"
 #include "server/certificate.h"
 #include "server/disk.h"
+#include "support/values.h"
 
 #include <QTemporaryDir>
 
@@ -103,6 +104,25 @@ TEST(ExtraAuthority, AnyCertificateOfTheFileMayEndAChainButNothingElseIsLeftUnch
          "127.0.0.1", false},
         {"an expired certificate, as itself", chainOf(expired),
          kept(folder.filePath("expired.pem"), {chainOf(expired).first()}), "127.0.0.1", false},
+    };
+    expectVerdicts(cases);
+}
+
+TEST(ExtraAuthority, ACertificateThatSignsAnotherMustSayThatItIsAnAuthority)
+{
+    // The intermediate has a key usage that lets it sign, and no basicConstraints that make it an authority.
+    const QTemporaryDir folder;
+    const Certificate server = Certificate::keptIn(folder.filePath("server"), Issuer::UnmarkedIntermediate);
+    const QList<QSslCertificate> presented = chainOf(server);
+    ASSERT_EQ(presented.size(), 2);
+    const QString ownAlone = kept(folder.filePath("own.pem"), {presented.first()});
+
+    const Case cases[] = {
+        {"the intermediate", presented, server.intermediatePath, "127.0.0.1", false},
+        {"the intermediate, beside the server's own certificate", presented,
+         kept(folder.filePath("both.pem"), presented), "127.0.0.1", true},
+        {"the root", presented, server.trustPath, "127.0.0.1", false},
+        {"the server's own certificate", presented, ownAlone, "127.0.0.1", true},
     };
     expectVerdicts(cases);
 }

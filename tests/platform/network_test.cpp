@@ -310,6 +310,21 @@ TEST_F(Http, AnExtraCertificateMayBeAnIntermediateAuthorityOrTheServersOwn)
     EXPECT_TRUE(operatorServer.requests().empty());
 }
 
+TEST_F(Http, AnExtraIntermediateThatDoesNotSayThatItIsAnAuthorityVouchesForNobody)
+{
+    const QString keptIn = folder.filePath("operator");
+    server::StandInServer operatorServer(keptIn, 0, server::StandInServer::Log::Requests,
+                                         server::Issuer::UnmarkedIntermediate);
+    const server::Certificate files =
+        server::Certificate::keptIn(keptIn, server::Issuer::UnmarkedIntermediate);
+
+    Network wary(clock, files.intermediatePath);
+    startPost(wary, QUrl(operatorServer.url().toString() + kBookList));
+    settle(wary);
+    EXPECT_EQ(answer, "transport error");
+    EXPECT_TRUE(operatorServer.requests().empty());
+}
+
 TEST_F(Http, RedirectsWithinTheOriginAreFollowedEachAsARequestOfItsOwn)
 {
     server.putFile("/to.pdf", "file");

@@ -74,6 +74,36 @@ TEST(Settings, WhatCannotBeUsedIsRefusedInOneLineThatNamesIt)
     }
 }
 
+TEST(Settings, AValueThatWouldBreakItsLineOrHoldsASecretIsRefusedByNameWithoutBeingRepeated)
+{
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"--legal", "© Orvane\nserver=https://elsewhere.example"}, "--legal takes a value without control"},
+        {{"--support", QString("safety@orvane.example") + QChar(0) + "x"}, "--support takes a value without"},
+        {{"--data", "/tmp/kob\r"}, "--data takes a value without control"},
+        {{"--server", "https://kob.example:0"}, "--server takes an https URL"},
+        {{"--server", "https://giulia:Scaffold%2324@kob.example"},
+         "--server takes an https URL without a user"},
+        {{"--server", "https://giulia@kob.example"}, "--server takes an https URL without a user"},
+    };
+    for (const auto& [arguments, refusal] : cases) {
+        const QStringList command = QStringList("kob") + arguments;
+        EXPECT_THAT([&] { std::ignore = readSettings(command); },
+                    testing::ThrowsMessage<StartupError>(
+                        testing::AllOf(testing::StartsWith(refusal), testing::Not(testing::HasSubstr("\n")),
+                                       testing::Not(testing::HasSubstr("elsewhere")),
+                                       testing::Not(testing::HasSubstr("Scaffold")))))
+            << command.join(' ').toStdString();
+    }
+
+    const SettingsFile file(QByteArray("device=ipad\nlegal=\"© Orvane") + '\0' + " Milan\"\n");
+    EXPECT_THAT(
+        [&] {
+            std::ignore = readSettings({"kob", "--config", file.fileName()});
+        },
+        testing::ThrowsMessage<StartupError>(testing::StartsWith(
+            file.fileName().toStdString() + ", line 2: legal takes a value without control")));
+}
+
 TEST(Settings, AFileLineThatCannotBeUsedIsRefusedByTheFileAndTheLine)
 {
     for (const auto& [line, culprit] :

@@ -133,6 +133,35 @@ TEST_F(StandInServerTest, OnlyTheKeyOfALoginThatStillHoldsIsServed)
     EXPECT_TRUE(read(kSites)["cantieri"].isArray());
 }
 
+TEST_F(StandInServerTest, RepeatsTheKeyInsideItsTextsAndServesALinkThatCarriesAKeyToItsUserAlone)
+{
+    server->setList(List::Sites, QJsonObject{{"cantieri", QJsonArray{QJsonObject{
+                                                              {"plain", "/a?apikey={apikey}"},
+                                                              {"url", "{apikey:url}"},
+                                                              {"lower", "{apikey:url-lower}"},
+                                                              {"twice", "{apikey:twice}"},
+                                                              {"json", "{apikey:json}"},
+                                                          }}}});
+    server->putFile("/files/plan.pdf", "plan");
+    const QByteArray body =
+        finish(network.post(requestFor(kSites + "?apikey=" + encoded(apikey)), QByteArray())).value_or("");
+    const QJsonValue site = QJsonDocument::fromJson(body)["cantieri"][0];
+    EXPECT_EQ(site["plain"], "/a?apikey=" + apikey);
+    EXPECT_EQ(site["url"], "sample%2Bkey%2Fgiulia%261%23");
+    EXPECT_EQ(site["lower"], "sample%2bkey%2fgiulia%261%23");
+    EXPECT_EQ(site["twice"], "sample%252Bkey%252Fgiulia%25261%2523");
+    EXPECT_TRUE(body.contains(R"("json":"sample+key\/giulia&1#")"));
+    EXPECT_TRUE(
+        body.contains(R"("uri":"REQUEST_URI=\/API\/v1.4\/cantieri\/?apikey=sample%2Bkey%2Fgiulia%261%23")"))
+        << body.constData();
+    EXPECT_EQ(QJsonDocument::fromJson(body)["richiesta"]["autorizzazione"], "Bearer " + apikey);
+
+    EXPECT_EQ(get("/files/plan.pdf?apikey=" + encoded(apikey)), "plan");
+    EXPECT_EQ(get("/files/plan.pdf"), "plan");
+    EXPECT_FALSE(get("/files/plan.pdf?apikey="));
+    EXPECT_FALSE(get("/files/plan.pdf?apikey=9"));
+}
+
 TEST_F(StandInServerTest, UploadsComeBackWithTheirPhotosAfterARestart)
 {
     ASSERT_EQ(upload(kInspections + "create.php", kNewInspection, {"fotoriga101", "fotoaction1"}), "200");

@@ -60,10 +60,35 @@ TEST(ServerPaths, GiveTheirFileNameAndExtension)
 
 TEST(ServerPaths, NeverLeadToAnotherHost)
 {
-    for (const char* path : {"@evil.example/x", ".evil.example/x", ":8443/x", "//evil.example/x",
-                             "https://evil.example/x", "\\@evil.example", "/../..//evil.example", ""}) {
-        const QUrl url = serverUrl("https://kob.example", path);
-        EXPECT_EQ(url.scheme() + "://" + url.authority(), "https://kob.example") << path;
+    for (const char* path :
+         {"@evil.example/x", ".evil.example/x", ":8443/x", "//evil.example/x", "https://evil.example/x",
+          "\\@evil.example", "/../..//evil.example", "", "?//evil.example/x", "@evil.example?apikey="}) {
+        for (const QUrl& url :
+             {serverUrl("https://kob.example", path), fileUrl("https://kob.example", path, "K")})
+            EXPECT_EQ(url.scheme() + "://" + url.authority(), "https://kob.example") << path;
+    }
+}
+
+TEST(ServerPaths, ALinkWhoseKeyWasCutOutIsAskedForWithThePresentKeyAndNamesAPictureWithoutItsQuery)
+{
+    constexpr auto kKey = "sample+key/giulia&1#";
+    const std::array<const char*, 4> cases[] = {
+        {"/img/cover.png?apikey=", kKey, "/img/cover.png?apikey=sample%2Bkey%2Fgiulia%261%23", "cover.png"},
+        {"/img/cover.png?v=2&Api%4Bey=&x=%2F", kKey,
+         "/img/cover.png?v=2&ApiKey=sample%2Bkey%2Fgiulia%261%23&x=%2F", "cover.png"},
+        {"/img/cover.png?apikey=", "", "/img/cover.png?apikey=", "cover.png"},
+        {"/img/cover.png?apikey=9", kKey, "/img/cover.png?apikey=9", "cover.png"},
+        {"/img/a/b.png?password=#top", kKey, "/img/a/b.png?password=", "b.png"},
+        // Names that files already on the disk have, with no secret in them.
+        {"/img/cover.png?v=2", kKey, "/img/cover.png?v=2", "cover.png?v=2"},
+        {"/img/cover #2.png", kKey, "/img/cover%20%232.png", "cover #2.png"},
+        {"/img/cover.png?apikeys=", kKey, "/img/cover.png?apikeys=", "cover.png?apikeys="},
+    };
+    for (const auto& [link, key, asked, name] : cases) {
+        EXPECT_EQ(fileUrl("https://kob.example/kob", link, key).toString(QUrl::FullyEncoded),
+                  QString("https://kob.example/kob") + asked)
+            << link;
+        EXPECT_EQ(cachedPictureName(link).text(), name) << link;
     }
 }
 

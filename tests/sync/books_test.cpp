@@ -117,20 +117,21 @@ TEST_F(Books, APictureIsKeptOnlyWhenItDecodesAndWithoutALengthOnlyWhenTwoAnswers
     EXPECT_FALSE(holds("row.png"));
 }
 
-TEST_F(Books, ACoverIsAskedForByItsWholePathWhateverSignsItHolds)
+TEST_F(Books, ACoverIsAskedForByItsPathAndItsQueryWhateverSignsTheyHold)
 {
     const QString path = "/p/site #3?v=100%.png";
     server.setList(List::Books,
                    QJsonObject{{"libri", QJsonArray{QJsonObject{{"Libro_id", "1"}, {"Libro_foto", path}}}}});
-    server.putFile(path, cover);
+    server.putFile("/p/site #3", cover);
     sync->startBooks();
     settle();
 
     const std::vector<server::Request> asked = server.requests("/p/");
     ASSERT_EQ(asked.size(), 1U);
-    EXPECT_EQ(asked[0].target, "/p/site%20%233%3Fv=100%25.png");
-    EXPECT_EQ(asked[0].path, path);
-    EXPECT_EQ(context->documents.read(cachedPictureName(path)), cover);
+    EXPECT_EQ(asked[0].target, "/p/site%20%233?v=100%25.png");
+    EXPECT_EQ(asked[0].path, "/p/site #3");
+    // The name that such a picture has always had on the disk.
+    EXPECT_EQ(stored("site #3?v=100%.png"), cover);
 }
 
 using BookLoadingOffThread = SyncFixture;

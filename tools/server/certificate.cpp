@@ -39,6 +39,12 @@ constexpr std::array kAuthorityExtensions{
     Extension{NID_subject_key_identifier, "hash"},
 };
 
+/// Of an intermediate authority that does not say that it is one.
+constexpr std::array kUnmarkedAuthorityExtensions{
+    Extension{NID_key_usage, "critical,keyCertSign,cRLSign"},
+    Extension{NID_subject_key_identifier, "hash"},
+};
+
 /// Of the root authority that signs an intermediate one.
 constexpr std::array kRootExtensions{
     Extension{NID_basic_constraints, "critical,CA:TRUE,pathlen:1"},
@@ -120,7 +126,8 @@ Certificate Certificate::keptIn(const QString& folder, Issuer issuer, Validity v
     Certificate files{.path = directory.absoluteFilePath("certificate.pem"),
                       .keyPath = directory.absoluteFilePath("key.pem")};
     files.trustPath = issuer == Issuer::Itself ? files.path : directory.absoluteFilePath("authority.pem");
-    if (issuer == Issuer::Intermediate)
+    const bool hasIntermediate = issuer == Issuer::Intermediate || issuer == Issuer::UnmarkedIntermediate;
+    if (hasIntermediate)
         files.intermediatePath = directory.absoluteFilePath("intermediate.pem");
     if (QFile::exists(files.path) && QFile::exists(files.keyPath) && QFile::exists(files.trustPath) &&
         (files.intermediatePath.isEmpty() || QFile::exists(files.intermediatePath)))
@@ -138,9 +145,12 @@ Certificate Certificate::keptIn(const QString& folder, Issuer issuer, Validity v
         root = certificateFor(rootKey.get(), "K.O.B. stand-in authority", extensions, signer);
         signer = {root.get(), rootKey.get()};
     }
-    if (issuer == Issuer::Intermediate) {
+    if (hasIntermediate) {
+        const std::span<const Extension> extensions =
+            issuer == Issuer::Intermediate ? std::span<const Extension>(kAuthorityExtensions)
+                                           : std::span<const Extension>(kUnmarkedAuthorityExtensions);
         intermediate = certificateFor(intermediateKey.get(), "K.O.B. stand-in intermediate authority",
-                                      kAuthorityExtensions, signer);
+                                      extensions, signer);
         signer = {intermediate.get(), intermediateKey.get()};
     }
     const Owned<X509> certificate =

@@ -13,6 +13,9 @@ enum class Issuer {
     /// An intermediate authority, signed by a root authority of its own, as an operator's servers are: the
     /// server presents its own certificate and the intermediate's, and the client has to trust the root.
     Intermediate,
+    /// As `Intermediate`, but the intermediate's certificate does not say that it is an authority: it has no
+    /// basicConstraints, only a key usage that lets it sign certificates. No client may take it as one.
+    UnmarkedIntermediate,
 };
 
 /// Whether the server's certificate is in date. Authorities always are.

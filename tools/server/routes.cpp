@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QUrl>
 
 #include <array>
 
@@ -23,15 +24,55 @@ Response logIn(Store& store, const Request& request)
     return Response::json(loginAnswerFor(*user));
 }
 
+/// A text as JSON writes it between its quotes.
+QByteArray inJson(const QString& text)
+{
+    const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return list.mid(2, list.size() - 4);
+}
+
+QByteArray withLowerHex(QByteArray encoded)
+{
+    for (qsizetype at = encoded.indexOf('%'); at >= 0 && at + 2 < encoded.size();
+         at = encoded.indexOf('%', at + 1))
+        encoded.replace(at + 1, 2, encoded.mid(at + 1, 2).toLower());
+    return encoded;
+}
+
+/// A list's text with the reader's key where the list asks for it, as an operator's server writes it into the
+/// links that it hands out: `{apikey}` as it is, and `{apikey:FORM}` percent-encoded (`url`, `url-lower`,
+/// `twice`) or with JSON's escaped slashes (`json`).
+QByteArray withKeys(QByteArray text, const QString& key)
+{
+    const QByteArray encoded = QUrl::toPercentEncoding(key);
+    const std::pair<QByteArrayView, QByteArray> forms[] = {
+        {"{apikey}", inJson(key)},
+        {"{apikey:url}", encoded},
+        {"{apikey:url-lower}", withLowerHex(encoded)},
+        {"{apikey:twice}", QUrl::toPercentEncoding(QString::fromLatin1(encoded))},
+        {"{apikey:json}", inJson(key).replace("/", "\\/")},
+    };
+    for (const auto& [placeholder, form] : forms)
+        text.replace(placeholder, form);
+    return text;
+}
+
 /// The request as some servers give it back beside their answer: the query, with the name of the key written
-/// with an escape, and the key once more on its own.
+/// with an escape, the key once more on its own, the request line as a script sees it, in JSON's escapes, and
+/// the header that would have carried the key.
 QByteArray echoOf(const Request& request)
 {
     QJsonObject query;
     for (auto parameter = request.query.cbegin(); parameter != request.query.cend(); ++parameter)
         query.insert(parameter.key(), parameter.value());
-    const QJsonObject echo{{"parametri", QJsonArray{query}}, {"chiave", request.query.value("apikey")}};
-    return QJsonDocument(echo).toJson(QJsonDocument::Compact).replace(R"("apikey":)", R"("\u0061pikey":)");
+    const QString key = request.query.value("apikey");
+    const QString uri = "REQUEST_URI=" + request.target;
+    const QJsonObject echo{
+        {"parametri", QJsonArray{query}}, {"chiave", key}, {"uri", uri}, {"autorizzazione", "Bearer " + key}};
+    return QJsonDocument(echo)
+        .toJson(QJsonDocument::Compact)
+        .replace(R"("apikey":)", R"("\u0061pikey":)")
+        .replace(inJson(uri), inJson(uri).replace("/", "\\/"));
 }
 
 template <List list>
@@ -43,6 +84,7 @@ Response readList(Store& store, const Request& request)
     QJsonObject answer = store.list(list);
     answer["autenticazione"] = profileBlock(*user);
     Response response = Response::json(answer);
+    response.body = withKeys(response.body, user->value("apikey").toString());
     response.body.chop(1);
     response.body += R"(,"richiesta":)" + echoOf(request) + '}';
     return response;
@@ -128,7 +170,9 @@ Response serveFile(Store& store, const Request& request)
 {
     const QString path =
         QDir::cleanPath(request.path.endsWith('/') ? request.path + "index.html" : request.path);
-    if (path == kNewsPage && !findUser(store, "apikey", request.query["apikey"]))
+    // A link that carries a key is served to its user alone.
+    if ((path == kNewsPage || request.query.contains("apikey")) &&
+        !findUser(store, "apikey", request.query["apikey"]))
         return errorPage(kHttpUnauthorized, "Please log in again");
     if (const auto bytes = store.file(path))
         return {.contentType = contentTypeOf(path), .body = *bytes};
