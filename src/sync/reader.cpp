@@ -54,7 +54,8 @@ void Reader::startAdoptingCache()
             adopting_ = false;
             if (answer && isForNow(session) && !filled_.session &&
                 (route_.audience == Audience::Everybody || context_.dati_login.owns(answer->data))) {
-                fillStore(answer->data, answer->text);
+                // A list that the database is not in line with is not taken for the last answer.
+                fillStore(answer->data, isRecorded(*answer) ? answer->text : QByteArray());
                 follow(*answer);
                 (context_.views.*route_.views).refresh();
                 succeeded_();

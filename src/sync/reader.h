@@ -73,6 +73,10 @@ protected:
     virtual void keep(const Answer& answer);
     /// Follows every good answer, a new one or the last one again, before the views hear of it.
     virtual void follow(const Answer& /*answer*/) {}
+    /// Whether a cached answer is what the database was last brought in line with, so that an answer that
+    /// repeats it changes nothing there. One that is not is recorded again, even by an answer that repeats
+    /// it.
+    [[nodiscard]] virtual bool isRecorded(const Answer& /*cached*/) { return true; }
 
     void send(const std::vector<Query>& queries);
     void writeCache(const FileName& name, const Answer& answer) const;

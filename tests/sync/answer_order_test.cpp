@@ -9,8 +9,8 @@ using testing::UnorderedElementsAre;
 
 class AnswersOffThread;
 
-/// An order in which answers come and are decoded, forced by holding the worker, and what the user then
-/// meets.
+/// An order in which answers come, are decoded and reach the disk, forced by holding the worker or the disk,
+/// and what the user then meets.
 struct Order {
     const char* name;
     void (AnswersOffThread::*happen)();
@@ -149,6 +149,35 @@ public:
         EXPECT_LT(heldMemory() - before, list.size() / 2);
     }
 
+    /// The app stops after a file-share list's marks are written and before its copy has its name; at the
+    /// next launch the server withdraws the file that the list brought.
+    void theAppStopsBeforeTheCopyIsNamed()
+    {
+        logIn();
+        publish({"1"});
+        readFiles();
+        publish({"1", "2"});
+        {
+            HeldWorker disk(context->diskThread);
+            sync->aggiornaDatiFile();
+            stepUntil([&] { return sharedFiles(context->stores).size() == 2; });
+            ASSERT_THAT(marks(), UnorderedElementsAre("1", "2"));
+            disk.release();
+            restart();
+        }
+        ASSERT_EQ(viewsOf(json(stored("fileshare.json").value_or(""))["records"]).size(), 1U);
+
+        logIn();
+        context->views.groups_fileshare.add(page);
+        publish({"1"});
+        sync->startSession();
+        settle();
+
+        EXPECT_THAT(marks(), UnorderedElementsAre("1"));
+        Connection db = context->database.open();
+        EXPECT_EQ(new_files::countAll(db), 1);
+    }
+
 protected:
     void publish(std::initializer_list<const char*> ids)
     {
@@ -198,12 +227,13 @@ TEST_P(AnswersOffThread, AreTakenInTheOrderInWhichTheyCame)
 
 INSTANTIATE_TEST_SUITE_P(
     , AnswersOffThread,
-    testing::Values(Order{"TwoListsDecodeAtOnce", &AnswersOffThread::twoListsDecodeAtOnce},
-                    Order{"AFailureComesJustAfterAGoodAnswer",
-                          &AnswersOffThread::aFailureComesJustAfterAGoodAnswer},
-                    Order{"AnAdoptionOutlivesItsLogin", &AnswersOffThread::anAdoptionOutlivesItsLogin},
-                    Order{"AnAnswerIsDecodedASecondTime", &AnswersOffThread::anAnswerIsDecodedASecondTime},
-                    Order{"ALogoutFollowsALongList", &AnswersOffThread::aLogoutFollowsALongList}),
+    testing::Values(
+        Order{"TwoListsDecodeAtOnce", &AnswersOffThread::twoListsDecodeAtOnce},
+        Order{"AFailureComesJustAfterAGoodAnswer", &AnswersOffThread::aFailureComesJustAfterAGoodAnswer},
+        Order{"AnAdoptionOutlivesItsLogin", &AnswersOffThread::anAdoptionOutlivesItsLogin},
+        Order{"AnAnswerIsDecodedASecondTime", &AnswersOffThread::anAnswerIsDecodedASecondTime},
+        Order{"ALogoutFollowsALongList", &AnswersOffThread::aLogoutFollowsALongList},
+        Order{"TheAppStopsBeforeTheCopyIsNamed", &AnswersOffThread::theAppStopsBeforeTheCopyIsNamed}),
     [](const testing::TestParamInfo<Order>& order) { return std::string(order.param.name); });
 
 /// The largest answer that these tests take.
