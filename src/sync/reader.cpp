@@ -102,9 +102,11 @@ void Reader::send(const std::vector<Query>& queries)
     }
 }
 
-void Reader::writeCache(const FileName& name, const Answer& answer) const
+void Reader::writeCache(const FileName& name, const Answer& answer)
 {
     context_.caches.write(name, answer.text);
+    if (!name.isEmpty() && std::ranges::find(copies_, name) == copies_.end())
+        copies_.push_back(name);
 }
 
 std::optional<QJsonObject> Reader::cached() const
@@ -231,6 +233,10 @@ void Reader::finishTakingIn(Line& line, const Arrival& arrival, const Answer& an
 
 void Reader::succeed(const Answer& answer)
 {
+    // An answer that repeats the last is not kept again, but the copy that the disk refused is owed all the
+    // same: otherwise the next launch would show the list before.
+    for (const FileName& name : copies_)
+        context_.caches.repay(name);
     sizeBackoff_ = route_.period;
     follow(answer);
     (context_.views.*route_.views).refresh();

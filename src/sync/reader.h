@@ -14,7 +14,8 @@ namespace kob {
 /// Either way the reader runs again by itself, and never has more than one timer pending: a period after a
 /// success, 10 s after a failure, and after an answer refused for its size at the next timed read, then
 /// later each time, until one comes small enough to be taken in. A user's list is read only while that
-/// user is logged in: what arrives afterwards is dropped.
+/// user is logged in: what arrives afterwards is dropped. A copy of a list that the disk refused is
+/// written again with the next good answer, whether that repeats the list or not.
 ///
 /// An answer is decoded off the app's thread as soon as it comes, and taken in on it in its turn: after the
 /// cache being adopted, and after an answer that writes to the database first, which is taken in a frame
@@ -79,7 +80,7 @@ protected:
     [[nodiscard]] virtual bool isRecorded(const Answer& /*cached*/) { return true; }
 
     void send(const std::vector<Query>& queries);
-    void writeCache(const FileName& name, const Answer& answer) const;
+    void writeCache(const FileName& name, const Answer& answer);
     [[nodiscard]] std::optional<QJsonObject> cached() const;
     [[nodiscard]] Context& context() const { return context_; }
 
@@ -171,6 +172,8 @@ private:
     bool adopting_ = false;
     /// Until the next success, the wait after an answer refused for its size.
     Duration sizeBackoff_;
+    /// The cache files that this reader writes, whose copies a good answer repays if the disk refused them.
+    std::vector<FileName> copies_;
 };
 
 } // namespace kob

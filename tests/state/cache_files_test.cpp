@@ -91,5 +91,32 @@ TEST_F(Caches, AListThatTheDiskRefusesLeavesTheOneBeforeAndNoDraft)
     EXPECT_TRUE(QDir(folder.filePath("app/scratch")).isEmpty());
 }
 
+TEST_F(Caches, AListThatTheDiskRefusedIsOwedUntilItIsRepaidOrANewerCopyTakesItsPlace)
+{
+    for (const char letter : {'a', 'b'}) {
+        const FullDisk full;
+        caches().write(kList, copyOf(letter));
+        waitUntil([&] { return caches().underWay() == 0; });
+    }
+    EXPECT_TRUE(caches().owes(kList));
+    EXPECT_EQ(caches().read(kList), "before");
+
+    caches().repay(kList);
+    waitUntil([&] { return caches().underWay() == 0; });
+    EXPECT_EQ(stored(kList.text()), copyOf('b'));
+    EXPECT_FALSE(caches().owes(kList));
+
+    {
+        const FullDisk full;
+        caches().write(kList, copyOf('c'));
+        waitUntil([&] { return caches().underWay() == 0; });
+    }
+    caches().write(kList, copyOf('d'));
+    waitUntil([&] { return caches().underWay() == 0; });
+    caches().repay(kList);
+    EXPECT_EQ(caches().underWay(), 0U);
+    EXPECT_EQ(stored(kList.text()), copyOf('d'));
+}
+
 } // namespace
 } // namespace kob::test

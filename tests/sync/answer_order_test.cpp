@@ -1,4 +1,5 @@
 #include "state/new_file_marks.h"
+#include "support/full_disk.h"
 #include "support/held_memory.h"
 #include "sync/sync_fixture.h"
 
@@ -178,6 +179,35 @@ public:
         EXPECT_EQ(new_files::countAll(db), 1);
     }
 
+    /// The disk refuses a list's copy once, and the server then repeats the list.
+    void theDiskRefusesACopyOnce()
+    {
+        logIn();
+        sync->aggiornaDatiWalkabout();
+        settle();
+        const QByteArray older = stored("walkabout.json").value_or("");
+        const QJsonArray newer{QJsonObject{{"Checklist_id", 7}}};
+        server.setList(List::Inspections, {{"records", newer}});
+        {
+            const FullDisk full;
+            sync->aggiornaDatiWalkabout();
+            settle();
+        }
+        ASSERT_EQ(stored("walkabout.json"), older);
+
+        sync->aggiornaDatiWalkabout();
+        settle();
+        EXPECT_EQ(json(stored("walkabout.json").value_or(""))["records"], newer);
+
+        // Offline, the next launch shows what the server last sent.
+        server.stop();
+        restart();
+        logIn();
+        sync->startSession();
+        settle();
+        EXPECT_EQ(context->stores.dati_walkabout["records"], newer);
+    }
+
 protected:
     void publish(std::initializer_list<const char*> ids)
     {
@@ -233,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
         Order{"AnAdoptionOutlivesItsLogin", &AnswersOffThread::anAdoptionOutlivesItsLogin},
         Order{"AnAnswerIsDecodedASecondTime", &AnswersOffThread::anAnswerIsDecodedASecondTime},
         Order{"ALogoutFollowsALongList", &AnswersOffThread::aLogoutFollowsALongList},
-        Order{"TheAppStopsBeforeTheCopyIsNamed", &AnswersOffThread::theAppStopsBeforeTheCopyIsNamed}),
+        Order{"TheAppStopsBeforeTheCopyIsNamed", &AnswersOffThread::theAppStopsBeforeTheCopyIsNamed},
+        Order{"TheDiskRefusesACopyOnce", &AnswersOffThread::theDiskRefusesACopyOnce}),
     [](const testing::TestParamInfo<Order>& order) { return std::string(order.param.name); });
 
 /// The largest answer that these tests take.
