@@ -15,9 +15,10 @@ QByteArray copyOf(char letter)
     return QByteArray(kListSize, letter);
 }
 
-class Caches : public ServedContext {
+/// What reaches the disk goes through the disk queue's thread.
+class CachesOffThread : public ServedContext {
 protected:
-    Caches() { store(kList.text(), "before"); }
+    CachesOffThread() { store(kList.text(), "before"); }
 
     [[nodiscard]] CacheFiles& caches() { return context->caches; }
 
@@ -30,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(Caches, AListTakesItsNameOnceOnTheDiskWithoutAFrameAndTheOneBeforeStaysWholeTillThen)
+TEST_F(CachesOffThread, AListTakesItsNameOnceOnTheDiskWithoutAFrameAndTheOneBeforeStaysWholeTillThen)
 {
     caches().write(kList, copyOf('a'));
     EXPECT_EQ(stored(kList.text()), "before");
@@ -51,7 +52,7 @@ TEST_F(Caches, AListTakesItsNameOnceOnTheDiskWithoutAFrameAndTheOneBeforeStaysWh
     EXPECT_EQ(fileOfTheList(), file);
 }
 
-TEST_F(Caches, ANewerCopyTakesThePlaceOfOneUnderWay)
+TEST_F(CachesOffThread, ANewerCopyTakesThePlaceOfOneUnderWay)
 {
     caches().write(kList, copyOf('a'));
     finishWriting();
@@ -69,7 +70,7 @@ TEST_F(Caches, ANewerCopyTakesThePlaceOfOneUnderWay)
     EXPECT_EQ(stored(kList.text()), copyOf('a'));
 }
 
-TEST_F(Caches, AnAppThatStopsMidWayLeavesTheListBeforeWhole)
+TEST_F(CachesOffThread, AnAppThatStopsMidWayLeavesTheListBeforeWhole)
 {
     caches().write(kList, copyOf('a'));
     openContext();
@@ -79,7 +80,7 @@ TEST_F(Caches, AnAppThatStopsMidWayLeavesTheListBeforeWhole)
     EXPECT_EQ(stored(kList.text()), "before");
 }
 
-TEST_F(Caches, AListThatTheDiskRefusesLeavesTheOneBeforeAndNoDraft)
+TEST_F(CachesOffThread, AListThatTheDiskRefusesLeavesTheOneBeforeAndNoDraft)
 {
     {
         const FullDisk full;
@@ -91,7 +92,7 @@ TEST_F(Caches, AListThatTheDiskRefusesLeavesTheOneBeforeAndNoDraft)
     EXPECT_TRUE(QDir(folder.filePath("app/scratch")).isEmpty());
 }
 
-TEST_F(Caches, AListThatTheDiskRefusedIsOwedUntilItIsRepaidOrANewerCopyTakesItsPlace)
+TEST_F(CachesOffThread, AListThatTheDiskRefusedIsOwedUntilItIsRepaidOrANewerCopyTakesItsPlace)
 {
     for (const char letter : {'a', 'b'}) {
         const FullDisk full;
