@@ -47,9 +47,12 @@ public:
     /// Whether the store holds an answer for the present login, fresh or from the cache.
     [[nodiscard]] bool hasDelivered() const { return static_cast<bool>(filled_.session); }
 
-    /// An answer refused for its size is asked for again after the route's period, and after twice as long
-    /// each time that it is refused again, up to this.
-    static constexpr auto kLongestSizeBackoff = 1h;
+    /// For this long after the first refusal, an answer refused for its size is asked for again after the
+    /// route's period, and after twice as long each time that it is refused again, up to this long.
+    static constexpr auto kFirstRefusals = 1h;
+    /// From then on, until one comes small enough to be taken in, it is asked for again after this, and at a
+    /// launch or a pull to refresh.
+    static constexpr auto kLongestSizeBackoff = 6h;
 
 protected:
     /// The requests of one read.
@@ -158,11 +161,14 @@ private:
     /// The text that fills the store, while this login's answer fills it; empty otherwise.
     [[nodiscard]] QByteArray heldText() const { return filled_.session ? filled_.text : QByteArray(); }
     void readAgainAfter(Duration delay);
+    [[nodiscard]] qint64 secondsToNextRead() const;
 
     Context& context_;
     const ReadRoute route_;
     const Signal<>& succeeded_;
     Timer timer_;
+    /// When the pending timer runs.
+    Duration nextRead_{};
     /// Owns what is under way: the requests, the decodings, the adoption and the take-ins. `forget` calls
     /// them off.
     Tag work_;
@@ -170,8 +176,9 @@ private:
     quint64 arrivals_ = 0;
     Fill filled_;
     bool adopting_ = false;
-    /// Until the next success, the wait after an answer refused for its size.
+    /// Until the next success, the wait after an answer refused for its size, and when the first was.
     Duration sizeBackoff_;
+    std::optional<Duration> refusedSince_;
     /// The cache files that this reader writes, whose copies a good answer repays if the disk refused them.
     std::vector<FileName> copies_;
 };

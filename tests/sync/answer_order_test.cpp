@@ -280,14 +280,14 @@ protected:
         context->views.groups_walkabout.add(page);
     }
 
-    /// Lets `wait` pass, and tells whether the sites were asked for once in its last second alone.
-    bool askedAgainAfter(Duration wait)
+    /// Lets `wait` pass, and tells whether the path was asked for, once a request, in its last second alone.
+    bool askedAgainAfter(Duration wait, const char* path = kReadSites, int requests = 1)
     {
-        const int before = requestsTo(kReadSites);
+        const int before = requestsTo(path);
         pass(wait - 1s);
-        const bool quiet = requestsTo(kReadSites) == before;
+        const bool quiet = requestsTo(path) == before;
         pass(1s);
-        return quiet && requestsTo(kReadSites) == before + 1;
+        return quiet && requestsTo(path) == before + requests;
     }
 
     CountingView page;
@@ -318,6 +318,46 @@ TEST_F(OversizedAnswers, AreAskedForLessAndLessOftenAndTakenInOnceSmallAgain)
     EXPECT_TRUE(askedAgainAfter(70s));
     EXPECT_TRUE(askedAgainAfter(70s));
     EXPECT_TRUE(askedAgainAfter(140s));
+}
+
+TEST_F(OversizedAnswers, AfterAnHourAreAskedForEverySixHoursAndAtAPull)
+{
+    server.fail(kReadSites, Fault::oversized(2 * kLargest));
+    sync->aggiornaDatiCantieri();
+    settle();
+    for (const Duration wait : {70s, 140s, 280s, 560s, 1120s, 2240s})
+        EXPECT_TRUE(askedAgainAfter(wait));
+
+    // A list's bound in transfer four times a day, rather than every hour.
+    testing::internal::CaptureStderr();
+    for (int quarter = 0; quarter < 4; ++quarter)
+        EXPECT_TRUE(askedAgainAfter(6h));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("asked for again in 21600 s"));
+
+    // A pull asks at once, and moves the next read, which comes as late as before.
+    pass(1h);
+    const int before = requestsTo(kReadSites);
+    sync->aggiornaDatiCantieri();
+    settle();
+    EXPECT_EQ(requestsTo(kReadSites), before + 1);
+    EXPECT_TRUE(askedAgainAfter(6h));
+    EXPECT_EQ(page.refreshes, 0);
+}
+
+TEST_F(OversizedAnswers, OfOneReadMoveItsNextReadOnce)
+{
+    context->stores.dati_libri = json(R"({"libri": [{"Libro_id": "1"}, {"Libro_id": "2"}]})");
+    server.fail(kReadBook, Fault::oversized(2 * kLargest));
+    testing::internal::CaptureStderr();
+    sync->aggiornaDatiLibri2();
+    settle();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("it is asked for again in 200 s"));
+    EXPECT_THAT(log, testing::HasSubstr("it is asked for again at the read already due in 200 s"));
+
+    // Each read doubles the wait once, however many of its books are refused.
+    for (const Duration wait : {200s, 400s})
+        EXPECT_TRUE(askedAgainAfter(wait, kReadBook, 2));
 }
 
 } // namespace
