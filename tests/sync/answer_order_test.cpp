@@ -117,9 +117,17 @@ public:
         waitUntil([&] { return context->worker.underWay() == 2 * Context::kWorkerThreads + 2U; });
         // The list of "1" and "2" is taken in, a frame after its marks.
         stepUntil([&] { return sharedFiles(context->stores).size() == 2; });
+        // The second decoding of the list of "1" is to wait behind this.
+        HeldWorker fourth(context->worker);
         second.release();
-        waitUntil([&] { return context->worker.underWay() == Context::kWorkerThreads + 2U; });
+        // The worker is done with the list of "1" once its threads are both held again; it comes back before
+        // the list of "1" and "3", which has yet to start.
+        waitUntil([&] { return third.isHolding(); });
         third.release();
+        stepUntil([&] {
+            return sharedFiles(context->stores).size() == 2 && sharedFiles(context->stores)[1].id() == "3";
+        });
+        fourth.release();
         settle();
 
         const std::vector<SharedFile> files = sharedFiles(context->stores);
@@ -134,20 +142,33 @@ public:
         QJsonArray records;
         for (int id = 0; id < 50'000; ++id)
             records << QJsonObject{{"Checklist_id", id}, {"Checklist_pk", "Block " + QString::number(id)}};
-        const QByteArray list = encode(QJsonObject{{"records", records}});
-        server.fail(kReadInspections, Fault::body(list));
+        // The server adds its block, which repeats the key.
+        server.setList(List::Inspections, {{"records", records}});
+        const qint64 size = encode(QJsonObject{{"records", records}}).size();
         records = {};
 
         const qint64 before = heldMemory();
         sync->aggiornaDatiWalkabout();
         settle();
-        ASSERT_FALSE(context->stores.dati_walkabout["records"].toArray().isEmpty());
+        ASSERT_EQ(context->stores.dati_walkabout["records"].toArray().size(), 50'000);
         sync->cancelTimersAgg();
         settle();
         stepUntil([&] { return !context->disposal.isUnderWay(); });
 
         // Neither the answer, nor its text as it was kept, nor its data.
-        EXPECT_LT(heldMemory() - before, list.size() / 2);
+        EXPECT_LT(heldMemory() - before, size / 2);
+
+        // Nor the body that it came as, with the key, nor the text that it was kept as: the same user, with
+        // the same key, gets the same answer again, and it is decoded and fills the store as it did the first
+        // time.
+        logIn();
+        HeldWorker held(context->worker);
+        sync->aggiornaDatiWalkabout();
+        waitUntil([&] { return context->network.underWay().empty(); });
+        EXPECT_EQ(context->worker.underWay(), Context::kWorkerThreads + 1U);
+        held.release();
+        settle();
+        EXPECT_EQ(context->stores.dati_walkabout["records"].toArray().size(), 50'000);
     }
 
     /// The app stops after a file-share list's marks are written and before its copy has its name; at the
