@@ -89,18 +89,7 @@ FileShareReader::Recording FileShareReader::updateMarks(const Comparison& compar
     for (const SharedFile& file : now)
         new_files::addListed(listedNow, file);
     const std::optional<new_files::ListedFiles>& held = listed();
-    // With no list in the store, after a logout or at a start without a cache, every file is new to the user.
-    // Otherwise what the marks were found against is what the database lists, which is the list in the store
-    // unless the copy of the last one never reached the disk.
-    new_files::ListedFiles before;
-    if (context().stores.dati_fileshare.value("records").isArray()) {
-        if (held) {
-            before = *held;
-        } else {
-            for (const SharedFile& file : compared.before)
-                new_files::addListed(before, file);
-        }
-    }
+    const new_files::ListedFiles before = listedBefore(compared.before);
 
     const auto isNew = [&before](const QString& id, const SharedFile& file) {
         const auto old = before.find(id);
@@ -136,6 +125,21 @@ FileShareReader::Recording FileShareReader::updateMarks(const Comparison& compar
         return Recording::Failed;
     listed_ = std::optional(std::move(listedNow));
     return Recording::Written;
+}
+
+new_files::ListedFiles FileShareReader::listedBefore(const FilesById& inStore)
+{
+    // With no list in the store, after a logout or at a start without a cache, every file is new to the user.
+    if (!context().stores.dati_fileshare.value("records").isArray())
+        return {};
+    // Otherwise what the marks were found against is what the database lists, which is the list in the store
+    // unless the copy of the last one never reached the disk.
+    if (const std::optional<new_files::ListedFiles>& held = listed())
+        return *held;
+    new_files::ListedFiles files;
+    for (const SharedFile& file : inStore)
+        new_files::addListed(files, file);
+    return files;
 }
 
 const std::optional<new_files::ListedFiles>& FileShareReader::listed()

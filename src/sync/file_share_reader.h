@@ -40,6 +40,8 @@ private:
     bool isRecorded(const Answer& cached) override;
     void deleteStaleCopies(const FilesById& before, const FilesById& now) const;
     Recording updateMarks(const Comparison& compared);
+    /// What the marks of an answer are found against.
+    new_files::ListedFiles listedBefore(const FilesById& inStore);
     /// The files that the database lists beside the marks, read once; nothing if they cannot be read.
     const std::optional<new_files::ListedFiles>& listed();
 
