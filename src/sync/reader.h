@@ -24,7 +24,7 @@ namespace kob {
 /// One that repeats, byte for byte, the last answer taken in for the same request while nothing else is on
 /// its way in is not decoded again: the store, the cache and the login stay as they are, and the rest of a
 /// success follows. So does the store, and the cache, when an answer is kept exactly as what fills the store
-/// already, such as the cache that a launch adopted.
+/// already, such as the cache that a launch adopted, unless the database was not in line with that cache.
 class Reader : public Owner {
 public:
     /// `succeeded` is raised at the end of each successful read.
