@@ -11,7 +11,7 @@ const FileName kList = FileName::own("walkabout.json");
 /// A list of a few MB, made of one letter.
 QByteArray copyOf(char letter)
 {
-    constexpr qsizetype kListSize = 3 * 1024 * 1024;
+    constexpr qsizetype kListSize = qsizetype{3} * 1024 * 1024;
     return QByteArray(kListSize, letter);
 }
 

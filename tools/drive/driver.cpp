@@ -144,7 +144,7 @@ void Driver::awaitWork(Awaited awaited)
     }
 }
 
-void Driver::awaitDisk()
+void Driver::awaitDisk() const
 {
     QTimer patience;
     patience.setSingleShot(true);

@@ -45,7 +45,7 @@ public:
     void wait(Duration time);
     /// Lets every file on its way to the disk take its name, so that a later run finds what this one kept.
     /// Gives up, and says so, after 30 s.
-    void awaitDisk();
+    void awaitDisk() const;
     /// Waits until no page slides, glides or bounces.
     void comeToRest();
 
