@@ -27,12 +27,23 @@ void CacheFiles::write(const FileName& name, const QByteArray& bytes)
 {
     if (name.isEmpty())
         return;
+    owed_.erase(name.text());
     Draft& draft = drafts_[name.text()];
     draft.bytes = bytes;
     draft.write.cancel();
     // Told once whatever befalls it: a failure leaves the copy before, which is what `read` then tells.
-    disk_.write(draft.write, name, bytes,
-                [this, name = name.text()](DiskQueue::Outcome) { drafts_.erase(name); });
+    disk_.write(draft.write, name, bytes, [this, name = name.text()](DiskQueue::Outcome outcome) {
+        const auto draft = drafts_.find(name);
+        if (outcome == DiskQueue::Outcome::Failed)
+            owed_.insert_or_assign(name, std::move(draft->second.bytes));
+        drafts_.erase(draft);
+    });
+}
+
+void CacheFiles::repay(const FileName& name)
+{
+    if (const auto owed = owed_.find(name.text()); owed != owed_.end())
+        write(name, QByteArray(owed->second));
 }
 
 } // namespace kob

@@ -12,6 +12,9 @@ namespace kob {
 /// queue, and until the disk holds it whole this tells what the file will hold. Until then the file holds
 /// the copy before, whole, whatever becomes of the process or the power; a power cut before the name too is
 /// on the disk may also bring the copy before back.
+///
+/// A copy that the disk refuses is owed: the file goes on holding the copy before, and `repay` hands the
+/// owed one to the disk again, unless a newer copy has taken its place.
 class CacheFiles final {
 public:
     CacheFiles(const DocumentsFolder& documents, DiskQueue& disk);
@@ -22,9 +25,13 @@ public:
     [[nodiscard]] std::optional<QByteArray> read(const FileName& name) const;
     /// Nothing if the file is missing or holds no JSON object.
     [[nodiscard]] std::optional<QJsonObject> readObject(const FileName& name) const;
-    /// Replaces the file with `bytes` in the background, in place of a write of it that is still under way.
-    /// Nothing is written if the file holds them already.
+    /// Replaces the file with `bytes` in the background, in place of a write of it that is still under way
+    /// or owed. Nothing is written if the file holds them already.
     void write(const FileName& name, const QByteArray& bytes);
+    /// Writes again the copy of the file that the disk refused, if one is owed.
+    void repay(const FileName& name);
+    /// Whether the disk refused the last copy of the file.
+    [[nodiscard]] bool owes(const FileName& name) const { return owed_.contains(name.text()); }
 
     /// The number of files that are being written.
     [[nodiscard]] std::size_t underWay() const { return drafts_.size(); }
@@ -40,6 +47,8 @@ private:
     DiskQueue& disk_;
     /// By file name.
     std::map<QString, Draft> drafts_;
+    /// The copies refused, by file name.
+    std::map<QString, QByteArray> owed_;
 };
 
 } // namespace kob

@@ -5,6 +5,7 @@
 #include "state/inspection_update.h"
 #include "state/json.h"
 #include "state/local_records.h"
+#include "state/new_file_marks.h"
 
 #include <QFile>
 
@@ -35,6 +36,7 @@ constexpr Table kTables[] = {
     {"plat_version", "dati"},
     {"new_files", "categoria"},
     {"new_version", "dati"},
+    {"new_files_list", "data_modifica"},
 };
 
 constexpr RecordTable kNumberedTables[] = {kLocalInspections, kLocalMeetings};
@@ -69,6 +71,20 @@ void migrate(Connection& db)
     db.run("UPDATE new_version SET dati = '1' WHERE id = 1");
 }
 
+bool hasTable(Connection& db, const QString& name)
+{
+    return db.value("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).toInt() >
+           0;
+}
+
+/// The marks of a database from before their list was kept were found against the cached list.
+void listTheCachedFiles(Connection& db, const DocumentsFolder& documents)
+{
+    const QJsonObject cached =
+        documents.readObject(FileName::own(new_files::kListCache)).value_or(QJsonObject());
+    new_files::relist(db, new_files::ListedFiles(), new_files::listedFiles(cached));
+}
+
 } // namespace
 
 LocalDatabase::LocalDatabase(const DocumentsFolder& documents, const Identity& firstLaunch)
@@ -79,6 +95,7 @@ LocalDatabase::LocalDatabase(const DocumentsFolder& documents, const Identity& f
     createOwnerOnly(path_db_);
     Connection db(path_db_, Connection::Patience::Long);
     const bool prepared = db.transaction([&] {
+        const bool listsMarkedFiles = hasTable(db, "new_files_list");
         for (const auto& [name, columns] : kTables)
             db.run(QString("CREATE TABLE IF NOT EXISTS %1 (id INTEGER PRIMARY KEY, %2)").arg(name, columns));
         fixedRow(db, "attendance_n", kFirstLocalNumber);
@@ -90,6 +107,8 @@ LocalDatabase::LocalDatabase(const DocumentsFolder& documents, const Identity& f
                      .device_id = fixedRow(db, "deviceID", firstLaunch.device_id),
                      .plat_version = fixedRow(db, "plat_version", firstLaunch.plat_version)};
         migrate(db);
+        if (!listsMarkedFiles)
+            listTheCachedFiles(db, documents_);
     });
     if (!prepared)
         throw StartupError("cannot use the database " + path_db_ + ": " + db.error());

@@ -10,7 +10,9 @@ namespace kob {
 /// event that opened it.
 class LocalDatabase {
 public:
-    /// Opens the database of `documents`, creates what is missing and runs the one-time migration.
+    /// Opens the database of `documents`, creates what is missing and runs the one-time migration. A database
+    /// made before `new_files_list` lists the files of the cached file share, which its marks were found
+    /// against.
     /// `firstLaunch` is stored unless an earlier launch stored its own. Throws StartupError, leaving the file
     /// as it was.
     ///

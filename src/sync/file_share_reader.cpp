@@ -1,7 +1,5 @@
 #include "sync/file_share_reader.h"
 
-#include "state/new_file_marks.h"
-
 #include <ranges>
 
 namespace kob {
@@ -54,8 +52,7 @@ FileShareReader::Recorded FileShareReader::record(const Answer& answer)
 {
     // Finding a long list's files by their ids takes a good part of a millisecond, so it is done once.
     Comparison compared{.before = filesById(context().stores.dati_fileshare), .now = filesById(answer.data)};
-    const Recording recording =
-        answer.data["records"].isArray() ? updateMarks(compared.before, compared.now) : Recording::None;
+    const Recording recording = answer.data["records"].isArray() ? updateMarks(compared) : Recording::None;
     return {.recording = recording,
             .keep = [this, answer, compared = std::move(compared)] { keepCompared(answer, compared); }};
 }
@@ -78,24 +75,41 @@ void FileShareReader::deleteStaleCopies(const FilesById& before, const FilesById
             context().documents.remove(old->localName());
 }
 
-FileShareReader::Recording FileShareReader::updateMarks(const FilesById& before, const FilesById& now) const
+bool FileShareReader::isRecorded(const Answer& cached)
 {
+    const std::optional<new_files::ListedFiles>& held = listed();
+    return !held || new_files::listedFiles(cached.data) == *held;
+}
+
+FileShareReader::Recording FileShareReader::updateMarks(const Comparison& compared)
+{
+    const FilesById& now = compared.now;
+    new_files::ListedFiles listedNow;
+    listedNow.reserve(now.size());
+    for (const SharedFile& file : now)
+        new_files::addListed(listedNow, file);
+    const std::optional<new_files::ListedFiles>& held = listed();
+    const new_files::ListedFiles before = listedBefore(compared.before);
+
     const auto isNew = [&before](const QString& id, const SharedFile& file) {
         const auto old = before.find(id);
-        return old == before.end() || old->changeDate() != file.changeDate();
+        return old == before.end() || *old != file.changeDate();
     };
     const double level = context().dati_login.level();
     // The mark of a withdrawn file would be counted for ever once its category has gone too.
     std::vector<QString> withdrawn;
     for (auto file = before.cbegin(); file != before.cend(); ++file)
-        if (!now.contains(file.key()))
+        if (!listedNow.contains(file.key()))
             withdrawn.push_back(file.key());
     std::vector<new_files::Mark> marked;
     for (auto file = now.cbegin(); file != now.cend(); ++file)
-        if (isNew(file.key(), *file) && file->isSharedExperience() && file->isWithin(level))
-            marked.push_back({file.key(), file->categoryId()});
-    // Most new lists change no mark, and a write to the database takes a good part of a frame.
-    if (!now.isEmpty() && withdrawn.empty() && marked.empty())
+        if (const std::optional<QString> id = new_files::markedForm(file.key());
+            id && isNew(*id, *file) && file->isSharedExperience() && file->isWithin(level))
+            marked.push_back({*id, file->categoryId()});
+    // Most new lists change neither a mark nor a file, and a write to the database takes a good part of a
+    // frame.
+    const bool relisted = !held || *held != listedNow;
+    if (!now.isEmpty() && withdrawn.empty() && marked.empty() && !relisted)
         return Recording::None;
 
     const bool written = context().database.write([&](Connection& db) {
@@ -104,8 +118,37 @@ FileShareReader::Recording FileShareReader::updateMarks(const FilesById& before,
         for (const QString& id : withdrawn)
             new_files::remove(db, id);
         new_files::add(db, marked);
+        if (relisted)
+            new_files::relist(db, held, listedNow);
     });
-    return written ? Recording::Written : Recording::Failed;
+    if (!written)
+        return Recording::Failed;
+    listed_ = std::optional(std::move(listedNow));
+    return Recording::Written;
+}
+
+new_files::ListedFiles FileShareReader::listedBefore(const FilesById& inStore)
+{
+    // With no list in the store, after a logout or at a start without a cache, every file is new to the user.
+    if (!context().stores.dati_fileshare.value("records").isArray())
+        return {};
+    // Otherwise what the marks were found against is what the database lists, which is the list in the store
+    // unless the copy of the last one never reached the disk.
+    if (const std::optional<new_files::ListedFiles>& held = listed())
+        return *held;
+    new_files::ListedFiles files;
+    for (const SharedFile& file : inStore)
+        new_files::addListed(files, file);
+    return files;
+}
+
+const std::optional<new_files::ListedFiles>& FileShareReader::listed()
+{
+    if (!listed_) {
+        Connection db = context().database.open();
+        listed_ = new_files::listed(db);
+    }
+    return *listed_;
 }
 
 } // namespace kob

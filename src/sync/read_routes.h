@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "state/new_file_marks.h"
 #include "state/refresh_lists.h"
 #include "state/server_stores.h"
 
@@ -26,7 +27,7 @@ struct ReadRoute {
 constexpr ReadRoute kFileShareRoute{.path = "/API/v1.4/fileshare/read.php",
                                     .audience = Audience::User,
                                     .period = 200s,
-                                    .cache = "fileshare.json",
+                                    .cache = new_files::kListCache,
                                     .store = &ServerStores::dati_fileshare,
                                     .views = &RefreshLists::groups_fileshare};
 

@@ -30,6 +30,7 @@ void Reader::forget()
     adopting_ = false;
     filled_ = {.number = filled_.number};
     sizeBackoff_ = route_.period;
+    refusedSince_.reset();
 }
 
 void Reader::adoptCache()
@@ -54,7 +55,8 @@ void Reader::startAdoptingCache()
             adopting_ = false;
             if (answer && isForNow(session) && !filled_.session &&
                 (route_.audience == Audience::Everybody || context_.dati_login.owns(answer->data))) {
-                fillStore(answer->data, answer->text);
+                // A list that the database is not in line with is not taken for the last answer.
+                fillStore(answer->data, isRecorded(*answer) ? answer->text : QByteArray());
                 follow(*answer);
                 (context_.views.*route_.views).refresh();
                 succeeded_();
@@ -101,9 +103,11 @@ void Reader::send(const std::vector<Query>& queries)
     }
 }
 
-void Reader::writeCache(const FileName& name, const Answer& answer) const
+void Reader::writeCache(const FileName& name, const Answer& answer)
 {
     context_.caches.write(name, answer.text);
+    if (!name.isEmpty() && std::ranges::find(copies_, name) == copies_.end())
+        copies_.push_back(name);
 }
 
 std::optional<QJsonObject> Reader::cached() const
@@ -230,7 +234,12 @@ void Reader::finishTakingIn(Line& line, const Arrival& arrival, const Answer& an
 
 void Reader::succeed(const Answer& answer)
 {
+    // An answer that repeats the last is not kept again, but the copy that the disk refused is owed all the
+    // same: otherwise the next launch would show the list before.
+    for (const FileName& name : copies_)
+        context_.caches.repay(name);
     sizeBackoff_ = route_.period;
+    refusedSince_.reset();
     follow(answer);
     (context_.views.*route_.views).refresh();
     readAgainAfter(route_.period);
@@ -246,13 +255,25 @@ void Reader::fail(const std::optional<Answer>& answer, const Lifetime& session)
 
 void Reader::refuseForSize(qint64 size)
 {
+    const QString refused = QString("The answer to %1 is refused for its size, %2 MB or more")
+                                .arg(route_.path)
+                                .arg(static_cast<double>(size) / kBytesPerMegabyte, 0, 'f', 1);
+    // Another answer of the same read has set the next one already: a refusal does not move it.
+    if (timer_.pending()) {
+        qCWarning(appLog).noquote() << refused + "; it is asked for again at the read already due in"
+                                    << secondsToNextRead() << "s";
+        return;
+    }
+    const Duration now = context_.clock.now();
+    if (!refusedSince_)
+        refusedSince_ = now;
+    // After the first hour, each refusal would cost its bound in transfer every hour, for every list at once.
     const Duration delay =
-        std::exchange(sizeBackoff_, std::min(2 * sizeBackoff_, Duration(kLongestSizeBackoff)));
-    qCWarning(appLog).noquote() << "The answer to" << route_.path << "is refused for its size,"
-                                << QString::number(static_cast<double>(size) / kBytesPerMegabyte, 'f', 1)
-                                << "MB or more; it is asked for again in"
-                                << std::chrono::duration_cast<std::chrono::seconds>(delay).count() << "s";
+        now - *refusedSince_ < kFirstRefusals
+            ? std::exchange(sizeBackoff_, std::min(2 * sizeBackoff_, Duration(kFirstRefusals)))
+            : Duration(kLongestSizeBackoff);
     readAgainAfter(delay);
+    qCWarning(appLog).noquote() << refused + "; it is asked for again in" << secondsToNextRead() << "s";
 }
 
 bool Reader::isBusy() const
@@ -282,8 +303,15 @@ void Reader::fillStore(const QJsonObject& data, const QByteArray& text)
 
 void Reader::readAgainAfter(Duration delay)
 {
-    if (!timer_.pending())
-        timer_ = context_.clock.after(delay, *this, [this] { read(); });
+    if (timer_.pending())
+        return;
+    nextRead_ = context_.clock.now() + delay;
+    timer_ = context_.clock.after(delay, *this, [this] { read(); });
+}
+
+qint64 Reader::secondsToNextRead() const
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(nextRead_ - context_.clock.now()).count();
 }
 
 } // namespace kob

@@ -14,7 +14,8 @@ namespace kob {
 /// Either way the reader runs again by itself, and never has more than one timer pending: a period after a
 /// success, 10 s after a failure, and after an answer refused for its size at the next timed read, then
 /// later each time, until one comes small enough to be taken in. A user's list is read only while that
-/// user is logged in: what arrives afterwards is dropped.
+/// user is logged in: what arrives afterwards is dropped. A copy of a list that the disk refused is
+/// written again with the next good answer, whether that repeats the list or not.
 ///
 /// An answer is decoded off the app's thread as soon as it comes, and taken in on it in its turn: after the
 /// cache being adopted, and after an answer that writes to the database first, which is taken in a frame
@@ -23,7 +24,7 @@ namespace kob {
 /// One that repeats, byte for byte, the last answer taken in for the same request while nothing else is on
 /// its way in is not decoded again: the store, the cache and the login stay as they are, and the rest of a
 /// success follows. So does the store, and the cache, when an answer is kept exactly as what fills the store
-/// already, such as the cache that a launch adopted.
+/// already, such as the cache that a launch adopted, unless the database was not in line with that cache.
 class Reader : public Owner {
 public:
     /// `succeeded` is raised at the end of each successful read.
@@ -46,9 +47,12 @@ public:
     /// Whether the store holds an answer for the present login, fresh or from the cache.
     [[nodiscard]] bool hasDelivered() const { return static_cast<bool>(filled_.session); }
 
-    /// An answer refused for its size is asked for again after the route's period, and after twice as long
-    /// each time that it is refused again, up to this.
-    static constexpr auto kLongestSizeBackoff = 1h;
+    /// For this long after the first refusal, an answer refused for its size is asked for again after the
+    /// route's period, and after twice as long each time that it is refused again, up to this long.
+    static constexpr auto kFirstRefusals = 1h;
+    /// From then on, until one comes small enough to be taken in, it is asked for again after this, and at a
+    /// launch or a pull to refresh.
+    static constexpr auto kLongestSizeBackoff = 6h;
 
 protected:
     /// The requests of one read.
@@ -73,9 +77,13 @@ protected:
     virtual void keep(const Answer& answer);
     /// Follows every good answer, a new one or the last one again, before the views hear of it.
     virtual void follow(const Answer& /*answer*/) {}
+    /// Whether a cached answer is what the database was last brought in line with, so that an answer that
+    /// repeats it changes nothing there. One that is not is recorded again, even by an answer that repeats
+    /// it.
+    [[nodiscard]] virtual bool isRecorded(const Answer& /*cached*/) { return true; }
 
     void send(const std::vector<Query>& queries);
-    void writeCache(const FileName& name, const Answer& answer) const;
+    void writeCache(const FileName& name, const Answer& answer);
     [[nodiscard]] std::optional<QJsonObject> cached() const;
     [[nodiscard]] Context& context() const { return context_; }
 
@@ -153,11 +161,14 @@ private:
     /// The text that fills the store, while this login's answer fills it; empty otherwise.
     [[nodiscard]] QByteArray heldText() const { return filled_.session ? filled_.text : QByteArray(); }
     void readAgainAfter(Duration delay);
+    [[nodiscard]] qint64 secondsToNextRead() const;
 
     Context& context_;
     const ReadRoute route_;
     const Signal<>& succeeded_;
     Timer timer_;
+    /// When the pending timer runs.
+    Duration nextRead_{};
     /// Owns what is under way: the requests, the decodings, the adoption and the take-ins. `forget` calls
     /// them off.
     Tag work_;
@@ -165,8 +176,11 @@ private:
     quint64 arrivals_ = 0;
     Fill filled_;
     bool adopting_ = false;
-    /// Until the next success, the wait after an answer refused for its size.
+    /// Until the next success, the wait after an answer refused for its size, and when the first was.
     Duration sizeBackoff_;
+    std::optional<Duration> refusedSince_;
+    /// The cache files that this reader writes, whose copies a good answer repays if the disk refused them.
+    std::vector<FileName> copies_;
 };
 
 } // namespace kob

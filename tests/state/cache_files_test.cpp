@@ -11,13 +11,14 @@ const FileName kList = FileName::own("walkabout.json");
 /// A list of a few MB, made of one letter.
 QByteArray copyOf(char letter)
 {
-    constexpr qsizetype kListSize = 3 * 1024 * 1024;
+    constexpr qsizetype kListSize = qsizetype{3} * 1024 * 1024;
     return QByteArray(kListSize, letter);
 }
 
-class Caches : public ServedContext {
+/// What reaches the disk goes through the disk queue's thread.
+class CachesOffThread : public ServedContext {
 protected:
-    Caches() { store(kList.text(), "before"); }
+    CachesOffThread() { store(kList.text(), "before"); }
 
     [[nodiscard]] CacheFiles& caches() { return context->caches; }
 
@@ -30,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(Caches, AListTakesItsNameOnceOnTheDiskWithoutAFrameAndTheOneBeforeStaysWholeTillThen)
+TEST_F(CachesOffThread, AListTakesItsNameOnceOnTheDiskWithoutAFrameAndTheOneBeforeStaysWholeTillThen)
 {
     caches().write(kList, copyOf('a'));
     EXPECT_EQ(stored(kList.text()), "before");
@@ -51,7 +52,7 @@ TEST_F(Caches, AListTakesItsNameOnceOnTheDiskWithoutAFrameAndTheOneBeforeStaysWh
     EXPECT_EQ(fileOfTheList(), file);
 }
 
-TEST_F(Caches, ANewerCopyTakesThePlaceOfOneUnderWay)
+TEST_F(CachesOffThread, ANewerCopyTakesThePlaceOfOneUnderWay)
 {
     caches().write(kList, copyOf('a'));
     finishWriting();
@@ -69,7 +70,7 @@ TEST_F(Caches, ANewerCopyTakesThePlaceOfOneUnderWay)
     EXPECT_EQ(stored(kList.text()), copyOf('a'));
 }
 
-TEST_F(Caches, AnAppThatStopsMidWayLeavesTheListBeforeWhole)
+TEST_F(CachesOffThread, AnAppThatStopsMidWayLeavesTheListBeforeWhole)
 {
     caches().write(kList, copyOf('a'));
     openContext();
@@ -79,7 +80,7 @@ TEST_F(Caches, AnAppThatStopsMidWayLeavesTheListBeforeWhole)
     EXPECT_EQ(stored(kList.text()), "before");
 }
 
-TEST_F(Caches, AListThatTheDiskRefusesLeavesTheOneBeforeAndNoDraft)
+TEST_F(CachesOffThread, AListThatTheDiskRefusesLeavesTheOneBeforeAndNoDraft)
 {
     {
         const FullDisk full;
@@ -89,6 +90,33 @@ TEST_F(Caches, AListThatTheDiskRefusesLeavesTheOneBeforeAndNoDraft)
     EXPECT_EQ(stored(kList.text()), "before");
     EXPECT_EQ(caches().read(kList), "before");
     EXPECT_TRUE(QDir(folder.filePath("app/scratch")).isEmpty());
+}
+
+TEST_F(CachesOffThread, AListThatTheDiskRefusedIsOwedUntilItIsRepaidOrANewerCopyTakesItsPlace)
+{
+    for (const char letter : {'a', 'b'}) {
+        const FullDisk full;
+        caches().write(kList, copyOf(letter));
+        waitUntil([&] { return caches().underWay() == 0; });
+    }
+    EXPECT_TRUE(caches().owes(kList));
+    EXPECT_EQ(caches().read(kList), "before");
+
+    caches().repay(kList);
+    waitUntil([&] { return caches().underWay() == 0; });
+    EXPECT_EQ(stored(kList.text()), copyOf('b'));
+    EXPECT_FALSE(caches().owes(kList));
+
+    {
+        const FullDisk full;
+        caches().write(kList, copyOf('c'));
+        waitUntil([&] { return caches().underWay() == 0; });
+    }
+    caches().write(kList, copyOf('d'));
+    waitUntil([&] { return caches().underWay() == 0; });
+    caches().repay(kList);
+    EXPECT_EQ(caches().underWay(), 0U);
+    EXPECT_EQ(stored(kList.text()), copyOf('d'));
 }
 
 } // namespace

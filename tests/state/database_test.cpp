@@ -33,7 +33,7 @@ TEST_F(Database, TheFirstLaunchMakesTheTablesAndFixesTheIdentityForGood)
     EXPECT_EQ(database.identity().app_uid, "1700000000");
     EXPECT_EQ(database.identity().device_id, "O'Phone");
     EXPECT_EQ(database.identity().plat_version, "12.5");
-    EXPECT_EQ(database.open().value("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), 15);
+    EXPECT_EQ(database.open().value("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), 16);
 }
 
 TEST_F(Database, UpdatesQueuedByAnEarlierVersionGetTheirSnapshotsOnce)
@@ -49,6 +49,24 @@ TEST_F(Database, UpdatesQueuedByAnEarlierVersionGetTheirSnapshotsOnce)
 
     EXPECT_THAT(launch().open().rows("SELECT dati, dati2, dati3 FROM walkabout_to_update2"),
                 ElementsAre(Row{"7", R"([{"a":1},{"a":3}])", R"([{"r":1}])"}, Row{"8", "[]", "[]"}));
+}
+
+TEST_F(Database, ADatabaseFromBeforeListsTheFilesOfTheCachedListOnce)
+{
+    const auto listed = [this] {
+        Connection db = launch().open();
+        return new_files::listed(db);
+    };
+    EXPECT_EQ(listed(), new_files::ListedFiles());
+
+    ASSERT_TRUE(launch().write([](Connection& db) { db.run("DROP TABLE new_files_list"); }));
+    ASSERT_TRUE(documents.write(FileName::own(new_files::kListCache),
+                                R"({"records": [{"Fileshare_id": "7", "Fileshare_data_modifica": "d"},
+                                                {"Fileshare_id": "x"}, {"Fileshare_id": 8}]})"));
+    EXPECT_EQ(listed(), (new_files::ListedFiles{{"7", "d"}, {"8", ""}}));
+
+    ASSERT_TRUE(documents.write(FileName::own(new_files::kListCache), R"({"records": []})"));
+    EXPECT_EQ(listed(), (new_files::ListedFiles{{"7", "d"}, {"8", ""}}));
 }
 
 TEST_F(Database, ADamagedFileStopsTheStartAndIsLeftAsItIs)

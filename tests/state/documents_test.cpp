@@ -79,9 +79,10 @@ TEST_F(Documents, ALoginThatCannotBeDecryptedMeansLoggedOut)
     EXPECT_FALSE(context->dati_login.isLoggedIn());
 }
 
-class Downloads : public ServedContext {
+/// Each lands through the disk queue's thread, and a picture is decoded on the worker's.
+class DownloadsOffThread : public ServedContext {
 protected:
-    Downloads() { server.putFile("/d/big", content); }
+    DownloadsOffThread() { server.putFile("/d/big", content); }
 
     void fetch(const QString& name, Downloader::Priority priority = Downloader::Priority::Background,
                Downloader::Content content = Downloader::Content::Document)
@@ -105,7 +106,7 @@ protected:
     std::vector<bool> outcomes;
 };
 
-TEST_F(Downloads, OneServesAllWhoAskAndGoesOnWhenSomeAreGone)
+TEST_F(DownloadsOffThread, OneServesAllWhoAskAndGoesOnWhenSomeAreGone)
 {
     fetch("big");
     owner.cancel();
@@ -118,7 +119,7 @@ TEST_F(Downloads, OneServesAllWhoAskAndGoesOnWhenSomeAreGone)
     EXPECT_EQ(requestsTo("/d/"), 1);
 }
 
-TEST_F(Downloads, AnErrorPageOrHalfAFileLeavesNothingBehind)
+TEST_F(DownloadsOffThread, AnErrorPageOrHalfAFileLeavesNothingBehind)
 {
     for (const Fault& fault :
          {Fault::status(404), Fault::status(500), Fault::status(304), Fault::cutShort()}) {
@@ -138,7 +139,7 @@ TEST_F(Downloads, AnErrorPageOrHalfAFileLeavesNothingBehind)
     EXPECT_TRUE(QDir(folder.filePath("app/scratch")).isEmpty());
 }
 
-TEST_F(Downloads, TakeTheirNamesOnlyOnceTheDiskHoldsThemAndNeverOnceAbandoned)
+TEST_F(DownloadsOffThread, TakeTheirNamesOnlyOnceTheDiskHoldsThemAndNeverOnceAbandoned)
 {
     std::optional<HeldWorker> held(context->diskThread);
     fetch("big");
@@ -161,7 +162,7 @@ TEST_F(Downloads, TakeTheirNamesOnlyOnceTheDiskHoldsThemAndNeverOnceAbandoned)
     EXPECT_TRUE(QDir(folder.filePath("app/scratch")).isEmpty());
 }
 
-TEST_F(Downloads, APictureOnScreenOvertakesTheDocumentsThatWait)
+TEST_F(DownloadsOffThread, APictureOnScreenOvertakesTheDocumentsThatWait)
 {
     server.fail("/d/slow", Fault::stall());
     for (int i = 0; i < 20; ++i)
@@ -177,7 +178,7 @@ TEST_F(Downloads, APictureOnScreenOvertakesTheDocumentsThatWait)
     EXPECT_EQ(requestsTo("/d/"), 21);
 }
 
-TEST_F(Downloads, APictureIsKeptOnlyOnceItDecodesAndNotOnceAbandonedMeanwhile)
+TEST_F(DownloadsOffThread, APictureIsKeptOnlyOnceItDecodesAndNotOnceAbandonedMeanwhile)
 {
     server.putFile("/d/a.png", threeSquares("PNG"));
     server.putFile("/d/b.png", threeSquares("PNG").chopped(40));

@@ -35,7 +35,7 @@ struct Cut {
     std::optional<qint64> recordSize;
 };
 
-class WholeAndBounded : public ServedContext {
+class WholeAndBoundedOffThread : public ServedContext {
 protected:
     /// One attempt at the file served at `path`, kept as `name`: whether it succeeded.
     bool fetch(const QString& path, const QString& name, Content content, std::optional<qint64> recordSize)
@@ -57,7 +57,7 @@ protected:
     qint64 mostArrived = 0;
 };
 
-TEST_F(WholeAndBounded, AFileIsKeptOnlyWholeWhateverTheCutAndItsFraming)
+TEST_F(WholeAndBoundedOffThread, AFileIsKeptOnlyWholeWhateverTheCutAndItsFraming)
 {
     // Qt decodes both cuts, filling in what is missing.
     const QByteArray jpeg = photo("JPEG");
@@ -94,7 +94,7 @@ TEST_F(WholeAndBounded, AFileIsKeptOnlyWholeWhateverTheCutAndItsFraming)
     }
 }
 
-TEST_F(WholeAndBounded, ADownloadStopsAtItsBoundAndGivesItsRoomBackButASlowLinkWithinItGoesOn)
+TEST_F(WholeAndBoundedOffThread, ADownloadStopsAtItsBoundAndGivesItsRoomBackButASlowLinkWithinItGoesOn)
 {
     constexpr qint64 kRecordSize = 30 << 10;
     constexpr qint64 kMargin = qint64{1} << 20;

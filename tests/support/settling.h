@@ -3,6 +3,7 @@
 #include "state/settling.h"
 #include "support/waiting.h"
 
+#include <atomic>
 #include <future>
 
 namespace kob::test {
@@ -23,7 +24,8 @@ public:
         for (int thread = 0; thread < Context::kWorkerThreads; ++thread)
             worker.run<bool>(
                 owner_,
-                [released = released_] {
+                [released = released_, holding = holding_] {
+                    ++*holding;
                     released.wait();
                     return true;
                 },
@@ -32,6 +34,10 @@ public:
     HeldWorker(const HeldWorker&) = delete;
     HeldWorker& operator=(const HeldWorker&) = delete;
     ~HeldWorker() { release(); }
+
+    /// Whether every thread of the app's worker has begun to wait: what was handed over before the hold has
+    /// left them.
+    [[nodiscard]] bool isHolding() const { return *holding_ == Context::kWorkerThreads; }
 
     void release()
     {
@@ -43,6 +49,7 @@ public:
 private:
     std::promise<void> release_;
     std::shared_future<void> released_ = release_.get_future().share();
+    std::shared_ptr<std::atomic<int>> holding_ = std::make_shared<std::atomic<int>>(0);
     bool isReleased_ = false;
     Tag owner_;
 };

@@ -1,4 +1,5 @@
 #include "state/new_file_marks.h"
+#include "support/full_disk.h"
 #include "support/held_memory.h"
 #include "sync/sync_fixture.h"
 
@@ -9,8 +10,8 @@ using testing::UnorderedElementsAre;
 
 class AnswersOffThread;
 
-/// An order in which answers come and are decoded, forced by holding the worker, and what the user then
-/// meets.
+/// An order in which answers come, are decoded and reach the disk, forced by holding the worker or the disk,
+/// and what the user then meets.
 struct Order {
     const char* name;
     void (AnswersOffThread::*happen)();
@@ -116,9 +117,17 @@ public:
         waitUntil([&] { return context->worker.underWay() == 2 * Context::kWorkerThreads + 2U; });
         // The list of "1" and "2" is taken in, a frame after its marks.
         stepUntil([&] { return sharedFiles(context->stores).size() == 2; });
+        // The second decoding of the list of "1" is to wait behind this.
+        HeldWorker fourth(context->worker);
         second.release();
-        waitUntil([&] { return context->worker.underWay() == Context::kWorkerThreads + 2U; });
+        // The worker is done with the list of "1" once its threads are both held again; it comes back before
+        // the list of "1" and "3", which has yet to start.
+        waitUntil([&] { return third.isHolding(); });
         third.release();
+        stepUntil([&] {
+            return sharedFiles(context->stores).size() == 2 && sharedFiles(context->stores)[1].id() == "3";
+        });
+        fourth.release();
         settle();
 
         const std::vector<SharedFile> files = sharedFiles(context->stores);
@@ -133,20 +142,91 @@ public:
         QJsonArray records;
         for (int id = 0; id < 50'000; ++id)
             records << QJsonObject{{"Checklist_id", id}, {"Checklist_pk", "Block " + QString::number(id)}};
-        const QByteArray list = encode(QJsonObject{{"records", records}});
-        server.fail(kReadInspections, Fault::body(list));
+        // The server adds its block, which repeats the key.
+        server.setList(List::Inspections, {{"records", records}});
+        const qint64 size = encode(QJsonObject{{"records", records}}).size();
         records = {};
 
         const qint64 before = heldMemory();
         sync->aggiornaDatiWalkabout();
         settle();
-        ASSERT_FALSE(context->stores.dati_walkabout["records"].toArray().isEmpty());
+        ASSERT_EQ(context->stores.dati_walkabout["records"].toArray().size(), 50'000);
         sync->cancelTimersAgg();
         settle();
         stepUntil([&] { return !context->disposal.isUnderWay(); });
 
         // Neither the answer, nor its text as it was kept, nor its data.
-        EXPECT_LT(heldMemory() - before, list.size() / 2);
+        EXPECT_LT(heldMemory() - before, size / 2);
+
+        // Nor the body that it came as, with the key, nor the text that it was kept as: the same user, with
+        // the same key, gets the same answer again, and it is decoded and fills the store as it did the first
+        // time.
+        logIn();
+        HeldWorker held(context->worker);
+        sync->aggiornaDatiWalkabout();
+        waitUntil([&] { return context->network.underWay().empty(); });
+        EXPECT_EQ(context->worker.underWay(), Context::kWorkerThreads + 1U);
+        held.release();
+        settle();
+        EXPECT_EQ(context->stores.dati_walkabout["records"].toArray().size(), 50'000);
+    }
+
+    /// The app stops after a file-share list's marks are written and before its copy has its name; at the
+    /// next launch the server withdraws the file that the list brought.
+    void theAppStopsBeforeTheCopyIsNamed()
+    {
+        logIn();
+        publish({"1"});
+        readFiles();
+        publish({"1", "2"});
+        {
+            HeldWorker disk(context->diskThread);
+            sync->aggiornaDatiFile();
+            stepUntil([&] { return sharedFiles(context->stores).size() == 2; });
+            ASSERT_THAT(marks(), UnorderedElementsAre("1", "2"));
+            disk.release();
+            restart();
+        }
+        ASSERT_EQ(viewsOf(json(stored("fileshare.json").value_or(""))["records"]).size(), 1U);
+
+        logIn();
+        context->views.groups_fileshare.add(page);
+        publish({"1"});
+        sync->startSession();
+        settle();
+
+        EXPECT_THAT(marks(), UnorderedElementsAre("1"));
+        Connection db = context->database.open();
+        EXPECT_EQ(new_files::countAll(db), 1);
+    }
+
+    /// The disk refuses a list's copy once, and the server then repeats the list.
+    void theDiskRefusesACopyOnce()
+    {
+        logIn();
+        sync->aggiornaDatiWalkabout();
+        settle();
+        const QByteArray older = stored("walkabout.json").value_or("");
+        const QJsonArray newer{QJsonObject{{"Checklist_id", 7}}};
+        server.setList(List::Inspections, {{"records", newer}});
+        {
+            const FullDisk full;
+            sync->aggiornaDatiWalkabout();
+            settle();
+        }
+        ASSERT_EQ(stored("walkabout.json"), older);
+
+        sync->aggiornaDatiWalkabout();
+        settle();
+        EXPECT_EQ(json(stored("walkabout.json").value_or(""))["records"], newer);
+
+        // Offline, the next launch shows what the server last sent.
+        server.stop();
+        restart();
+        logIn();
+        sync->startSession();
+        settle();
+        EXPECT_EQ(context->stores.dati_walkabout["records"], newer);
     }
 
 protected:
@@ -198,12 +278,14 @@ TEST_P(AnswersOffThread, AreTakenInTheOrderInWhichTheyCame)
 
 INSTANTIATE_TEST_SUITE_P(
     , AnswersOffThread,
-    testing::Values(Order{"TwoListsDecodeAtOnce", &AnswersOffThread::twoListsDecodeAtOnce},
-                    Order{"AFailureComesJustAfterAGoodAnswer",
-                          &AnswersOffThread::aFailureComesJustAfterAGoodAnswer},
-                    Order{"AnAdoptionOutlivesItsLogin", &AnswersOffThread::anAdoptionOutlivesItsLogin},
-                    Order{"AnAnswerIsDecodedASecondTime", &AnswersOffThread::anAnswerIsDecodedASecondTime},
-                    Order{"ALogoutFollowsALongList", &AnswersOffThread::aLogoutFollowsALongList}),
+    testing::Values(
+        Order{"TwoListsDecodeAtOnce", &AnswersOffThread::twoListsDecodeAtOnce},
+        Order{"AFailureComesJustAfterAGoodAnswer", &AnswersOffThread::aFailureComesJustAfterAGoodAnswer},
+        Order{"AnAdoptionOutlivesItsLogin", &AnswersOffThread::anAdoptionOutlivesItsLogin},
+        Order{"AnAnswerIsDecodedASecondTime", &AnswersOffThread::anAnswerIsDecodedASecondTime},
+        Order{"ALogoutFollowsALongList", &AnswersOffThread::aLogoutFollowsALongList},
+        Order{"TheAppStopsBeforeTheCopyIsNamed", &AnswersOffThread::theAppStopsBeforeTheCopyIsNamed},
+        Order{"TheDiskRefusesACopyOnce", &AnswersOffThread::theDiskRefusesACopyOnce}),
     [](const testing::TestParamInfo<Order>& order) { return std::string(order.param.name); });
 
 /// The largest answer that these tests take.
@@ -219,14 +301,14 @@ protected:
         context->views.groups_walkabout.add(page);
     }
 
-    /// Lets `wait` pass, and tells whether the sites were asked for once in its last second alone.
-    bool askedAgainAfter(Duration wait)
+    /// Lets `wait` pass, and tells whether the path was asked for, once a request, in its last second alone.
+    bool askedAgainAfter(Duration wait, const char* path = kReadSites, int requests = 1)
     {
-        const int before = requestsTo(kReadSites);
+        const int before = requestsTo(path);
         pass(wait - 1s);
-        const bool quiet = requestsTo(kReadSites) == before;
+        const bool quiet = requestsTo(path) == before;
         pass(1s);
-        return quiet && requestsTo(kReadSites) == before + 1;
+        return quiet && requestsTo(path) == before + requests;
     }
 
     CountingView page;
@@ -257,6 +339,46 @@ TEST_F(OversizedAnswers, AreAskedForLessAndLessOftenAndTakenInOnceSmallAgain)
     EXPECT_TRUE(askedAgainAfter(70s));
     EXPECT_TRUE(askedAgainAfter(70s));
     EXPECT_TRUE(askedAgainAfter(140s));
+}
+
+TEST_F(OversizedAnswers, AfterAnHourAreAskedForEverySixHoursAndAtAPull)
+{
+    server.fail(kReadSites, Fault::oversized(2 * kLargest));
+    sync->aggiornaDatiCantieri();
+    settle();
+    for (const Duration wait : {70s, 140s, 280s, 560s, 1120s, 2240s})
+        EXPECT_TRUE(askedAgainAfter(wait));
+
+    // A list's bound in transfer four times a day, rather than every hour.
+    testing::internal::CaptureStderr();
+    for (int quarter = 0; quarter < 4; ++quarter)
+        EXPECT_TRUE(askedAgainAfter(6h));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("asked for again in 21600 s"));
+
+    // A pull asks at once, and moves the next read, which comes as late as before.
+    pass(1h);
+    const int before = requestsTo(kReadSites);
+    sync->aggiornaDatiCantieri();
+    settle();
+    EXPECT_EQ(requestsTo(kReadSites), before + 1);
+    EXPECT_TRUE(askedAgainAfter(6h));
+    EXPECT_EQ(page.refreshes, 0);
+}
+
+TEST_F(OversizedAnswers, OfOneReadMoveItsNextReadOnce)
+{
+    context->stores.dati_libri = json(R"({"libri": [{"Libro_id": "1"}, {"Libro_id": "2"}]})");
+    server.fail(kReadBook, Fault::oversized(2 * kLargest));
+    testing::internal::CaptureStderr();
+    sync->aggiornaDatiLibri2();
+    settle();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("it is asked for again in 200 s"));
+    EXPECT_THAT(log, testing::HasSubstr("it is asked for again at the read already due in 200 s"));
+
+    // Each read doubles the wait once, however many of its books are refused.
+    for (const Duration wait : {200s, 400s})
+        EXPECT_TRUE(askedAgainAfter(wait, kReadBook, 2));
 }
 
 } // namespace

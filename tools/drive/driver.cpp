@@ -10,11 +10,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <iostream>
+
 namespace kob {
 namespace {
 
 constexpr auto kTransferPatience = 2s;
 constexpr auto kWorkPatience = 2s;
+constexpr auto kDiskPatience = 30s;
 constexpr auto kLongestMotion = 10s;
 constexpr int kDragFrames = 20;
 constexpr int kMostScrolls = 1000;
@@ -27,6 +30,12 @@ public:
 private:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
+
+/// Tells whoever runs the script that a step went on before the app was done, as a step of a real user would.
+void sayGivenUp(const QString& what, std::chrono::seconds patience)
+{
+    std::cerr << "drive: " << what.toStdString() << " after " << patience.count() << " s; going on\n";
+}
 
 /// A number on the hidden part of a wheel, which no finger can reach.
 bool isTurnedAway(const ScreenItem& item)
@@ -109,6 +118,8 @@ void Driver::awaitNewTransfers()
         patience.start(kTransferPatience);
         while (patience.isActive() && std::ranges::any_of(network.underWay(), isAwaited))
             processEvents(QEventLoop::WaitForMoreEvents);
+        if (const auto left = std::ranges::count_if(network.underWay(), isAwaited); left > 0)
+            sayGivenUp(QString("%1 requests are still under way").arg(left), kTransferPatience);
     }
 }
 
@@ -123,6 +134,26 @@ void Driver::awaitWork(Awaited awaited)
     };
     while (patience.isActive() && isWorking())
         processEvents(QEventLoop::WaitForMoreEvents);
+    if (isWorking()) {
+        const Settling left = Settling::of(context_);
+        sayGivenUp(QString("the app is still %1")
+                       .arg(left.writing    ? "writing to the disk"
+                            : left.decoding ? "decoding answers or pictures"
+                                            : "decoding its artwork"),
+                   kWorkPatience);
+    }
+}
+
+void Driver::awaitDisk() const
+{
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(kDiskPatience);
+    while (patience.isActive() && context_.disk.underWay() > 0)
+        processEvents(QEventLoop::WaitForMoreEvents);
+    if (context_.disk.underWay() > 0)
+        sayGivenUp(QString("%1 files are still on their way to the disk").arg(context_.disk.underWay()),
+                   kDiskPatience);
 }
 
 QImage Driver::screenshot()

@@ -40,8 +40,12 @@ public:
     /// Null while the app shows no menu scene.
     [[nodiscard]] MenuScene* scene() const { return findObject<MenuScene>(stage_.root()); }
 
-    /// Steps the clock frame by frame. Before each frame, every new transfer gets up to 2 s to end.
+    /// Steps the clock frame by frame. Before each frame, every new transfer gets up to 2 s to end, and the
+    /// work on the worker and the disk as long again. A wait that gives up says so on the standard error.
     void wait(Duration time);
+    /// Lets every file on its way to the disk take its name, so that a later run finds what this one kept.
+    /// Gives up, and says so, after 30 s.
+    void awaitDisk() const;
     /// Waits until no page slides, glides or bounces.
     void comeToRest();
 

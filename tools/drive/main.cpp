@@ -23,6 +23,7 @@ try {
     for (std::string line; std::getline(std::cin, line);)
         if (const QByteArray command = QByteArray::fromStdString(line).trimmed(); !command.isEmpty())
             std::cout << encode(runCommand(driver, command)).toStdString() << '\n' << std::flush;
+    driver.awaitDisk();
     return EXIT_SUCCESS;
 } catch (const StartupError& error) {
     std::cerr << "drive: " << error.what() << '\n';
