@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <future>
+
 namespace kob::test {
 namespace {
 
@@ -49,7 +51,32 @@ QByteArray undecodableJpeg()
     return jpeg;
 }
 
-using DocumentViewTest = NativeViewTest;
+class DocumentViewTest : public NativeViewTest {
+protected:
+    ~DocumentViewTest() override { free(); }
+
+    /// Keeps both of the worker's threads busy with other work until `free`.
+    void holdTheWorker()
+    {
+        for (int thread = 0; thread < Context::kWorkerThreads; ++thread)
+            user->context().worker.run<int>(
+                held_, [freed = freed_] { return (freed.wait(), 0); }, [](int) {});
+    }
+    void free()
+    {
+        if (!std::exchange(free_, true))
+            release_.set_value();
+    }
+
+    /// As it stands, without waiting for any drawing.
+    [[nodiscard]] QColor colorNowAt(QPoint point) { return user->stage().screenshot().pixelColor(point); }
+
+private:
+    Tag held_;
+    std::promise<void> release_;
+    std::shared_future<void> freed_ = release_.get_future().share();
+    bool free_ = false;
+};
 
 TEST_F(DocumentViewTest, PdfPagesFillTheWidthFollowAResizeAndScroll)
 {
@@ -66,6 +93,23 @@ TEST_F(DocumentViewTest, PdfPagesFillTheWidthFollowAResizeAndScroll)
     for (int drags = 0; drags < 2; ++drags)
         user->drag({100, 650}, {100, 10});
     awaitColor({100, 330}, Qt::magenta);
+}
+
+TEST_F(DocumentViewTest, APageIsAWhiteSheetInItsShapeUntilItsDrawingComes)
+{
+    // Alone, the picture lies in the middle: 375 × 187.5 points, from 240 to 427.
+    show<DocumentView>(write("wide.png", pictureOf("png")));
+    const QColor background = colorNowAt({370, 100});
+    holdTheWorker();
+    waitUntil([&] { return colorNowAt({370, 300}) == Qt::white; });
+    EXPECT_EQ(colorNowAt({5, 300}), Qt::white);
+    EXPECT_EQ(colorNowAt({370, 230}), background);
+    EXPECT_EQ(colorNowAt({370, 437}), background);
+
+    free();
+    awaitColor({370, 300}, Qt::green);
+    EXPECT_EQ(colorAt({5, 300}), Qt::red);
+    EXPECT_EQ(colorNowAt({370, 230}), background);
 }
 
 TEST_F(DocumentViewTest, APhotoIsTurnedAsItsExifSays)
