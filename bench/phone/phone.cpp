@@ -22,7 +22,7 @@ constexpr double kFlickSpeed = 70;
 Settings onLargeScreen(Settings settings)
 {
     Hardware hardware = settings.device.hardware();
-    hardware.pixels = {1125, 2436};
+    hardware.pixels = settings.device.isTablet() ? QSize(2304, 3072) : QSize(1125, 2436);
     settings.device = Device(hardware);
     return settings;
 }
@@ -134,7 +134,11 @@ void Phone::launchTimed()
 void Phone::frame()
 {
     pacer_.awaitNextFrame();
-    frames_.push_back(std::exchange(unframed_, 0) + timed([&] {
+    const double before = std::exchange(unframed_, 0);
+    const auto start = std::chrono::steady_clock::now();
+    frameBegun_ = start - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double, std::milli>(before));
+    frames_.push_back(before + timed([&] {
                           clock_.step();
                           processEvents();
                           draw();

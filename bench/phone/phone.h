@@ -21,8 +21,8 @@ private:
     std::chrono::steady_clock::time_point due_ = std::chrono::steady_clock::now();
 };
 
-/// The real app on a screen of 1125 × 2436 pixels. A frame is drawn only when asked for, so that it can be
-/// timed.
+/// The real app on a screen of 1125 × 2436 pixels, or 2304 × 3072 for a tablet. A frame is drawn only when
+/// asked for, so that it can be timed.
 ///
 /// Between `record` and `recorded`, every frame is timed: all that the app's thread does after the frame
 /// before it, from the input and the server's answers to its timers, its motion and the drawing. The
@@ -104,6 +104,8 @@ public:
     void draw() { drawFrame(stage().window()); }
     /// One timed frame, when it is due.
     void frame();
+    /// When the last frame began, counting the input that fell into it.
+    [[nodiscard]] std::chrono::steady_clock::time_point frameBegun() const { return frameBegun_; }
     /// Timed frames until nothing moves or is awaited, and a few more for the work that lands after.
     void settle();
 
@@ -129,6 +131,7 @@ private:
     double unframed_ = 0;
     Samples frames_;
     Duration recordedSince_{};
+    std::chrono::steady_clock::time_point frameBegun_;
 };
 
 } // namespace kob::bench

@@ -18,12 +18,20 @@ QSize atWidth(QSize size, int width)
 
 } // namespace
 
-DocumentPages::DocumentPages(const QString& path)
-    : path_(path), picture_(pictureSize(path)), file_(path), pdf_(nullptr, "pdf")
+DocumentPages::DocumentPages(const QString& path) : path_(path), file_(path), pdf_(nullptr, "pdf") {}
+
+DocumentPages::~DocumentPages()
 {
-    if (picture_) {
+    pdf_.setDevice(nullptr);
+}
+
+void DocumentPages::openOnce()
+{
+    if (std::exchange(opened_, true))
+        return;
+    if ((picture_ = pictureSize(path_))) {
         pages_.emplace_back(*picture_, 0);
-    } else if (!path.isEmpty() && file_.open(QIODevice::ReadOnly)) {
+    } else if (!path_.isEmpty() && file_.open(QIODevice::ReadOnly)) {
         // Through Qt's image plugin for PDF, so the PDF library is no part of the launch.
         pdf_.setAutoDetectImageFormat(false);
         pdf_.setDevice(&file_);
@@ -33,24 +41,30 @@ DocumentPages::DocumentPages(const QString& path)
             if (pdf_.jumpToImage(page) && !pdf_.size().isEmpty())
                 pages_.emplace_back(pdf_.size(), page);
     }
-    for (const auto& [size, number] : pages_)
-        aspects_.push_back(static_cast<double>(size.height()) / size.width());
 }
 
-DocumentPages::~DocumentPages()
+std::vector<double> DocumentPages::aspects()
 {
-    pdf_.setDevice(nullptr);
+    const std::scoped_lock lock(mutex_);
+    openOnce();
+    std::vector<double> aspects;
+    for (const auto& [size, number] : pages_)
+        aspects.push_back(static_cast<double>(size.height()) / size.width());
+    return aspects;
 }
 
 QImage DocumentPages::draw(int page, int width)
 {
+    const std::scoped_lock lock(mutex_);
+    openOnce();
     if (page < 0 || page >= std::ssize(pages_))
         return {};
     const auto& [size, number] = pages_[page];
     if (picture_)
         return decodePicture(path_, atWidth(size, width), Fit::Stretch);
     pdf_.setScaledSize(atWidth(size, width));
-    return pdf_.jumpToImage(number) ? pdf_.read() : QImage();
+    // Opaque, the screen draws it without blending, and nothing of what lies under it.
+    return pdf_.jumpToImage(number) ? pdf_.read().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 QString PageDrawings::add(const QImage& drawing)

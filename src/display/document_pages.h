@@ -14,31 +14,34 @@ namespace kob {
 /// A local PDF document or a picture, open for drawing its pages; a picture is a document of one page. The
 /// file is known by its content, not its name.
 ///
-/// Opening reads every page's size and drawing a page takes many frames, so both belong off the app's
-/// thread. The document is drawn by one task at a time: the view hands over a page only once the one
-/// before has come back.
+/// It is made on the app's thread, where it reads nothing, and used off it: it is opened when first asked
+/// for anything, which reads every page's size, and drawing a page takes many frames. It may be asked from
+/// any thread, one at a time.
 class DocumentPages {
 public:
-    /// Opens the file, or gives no page if it is none of those, is damaged or needs a password.
     explicit DocumentPages(const QString& path);
     DocumentPages(const DocumentPages&) = delete;
     DocumentPages& operator=(const DocumentPages&) = delete;
     ~DocumentPages();
 
-    /// For each page that can be shown, its height divided by its width.
-    [[nodiscard]] const std::vector<double>& aspects() const { return aspects_; }
+    /// For each page that can be shown, its height divided by its width. None if the file is no PDF
+    /// document or picture, is damaged or needs a password.
+    [[nodiscard]] std::vector<double> aspects();
 
     /// Page `page` of those that can be shown, `width` pixels wide and on white. Null if it does not draw.
     [[nodiscard]] QImage draw(int page, int width);
 
 private:
+    void openOnce();
+
+    std::mutex mutex_;
     QString path_;
+    bool opened_ = false;
     std::optional<QSize> picture_;
     QFile file_;
     QImageReader pdf_;
     /// Of the pages that can be shown, their sizes and their numbers in the file.
     std::vector<std::pair<QSize, int>> pages_;
-    std::vector<double> aspects_;
 };
 
 /// Hands the pages that the viewer has drawn to its Images, which ask for them by the source that `add`

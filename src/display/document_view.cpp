@@ -10,12 +10,14 @@ namespace kob {
 
 DocumentView::DocumentView(Stage& stage, const QString& path) : NativeView(stage, "DocumentPages")
 {
-    for (const char* change : {"contentYChanged", "widthChanged", "heightChanged"})
+    // Opened once the view has a width, at which its first page is drawn.
+    onSignal(item(), "widthChanged", *this, [this, path] {
+        if (pixelWidth() > 0 && !document_)
+            open(path);
+        drawSoon();
+    });
+    for (const char* change : {"contentYChanged", "heightChanged"})
         onSignal(item(), change, *this, [this] { drawSoon(); });
-    drawing_ = true;
-    stage.worker().run<std::shared_ptr<DocumentPages>>(
-        task_, [path] { return std::make_shared<DocumentPages>(path); },
-        [this](std::shared_ptr<DocumentPages> document) { opened(std::move(document)); });
 }
 
 DocumentView::~DocumentView()
@@ -30,17 +32,23 @@ void DocumentView::endCallbacks()
     task_.cancel();
 }
 
-void DocumentView::opened(std::shared_ptr<DocumentPages> document)
+void DocumentView::open(const QString& path)
 {
-    drawing_ = false;
-    document_ = std::move(document);
-    QVariantList pages;
-    for (const double aspect : document_->aspects())
-        pages << QVariantMap{{"aspect", aspect}};
-    item().setProperty("pages", pages);
-    // The sheets on the screen are there now, rather than when the frame is drawn.
-    QMetaObject::invokeMethod(&item(), "forceLayout");
-    drawNext();
+    document_ = std::make_shared<DocumentPages>(path);
+    stage().worker().run<std::vector<double>>(
+        task_, [document = document_] { return document->aspects(); },
+        [this](std::vector<double> aspects) {
+            aspects_ = std::move(aspects);
+            QVariantList pages;
+            for (const double aspect : aspects_)
+                pages << QVariantMap{{"aspect", aspect}};
+            item().setProperty("pages", pages);
+            // The sheets on the screen are there now, rather than when the frame is drawn.
+            QMetaObject::invokeMethod(&item(), "forceLayout");
+            drawNext();
+        });
+    // At once, rather than once the sizes are known: the view opens at its first page.
+    draw(0);
 }
 
 int DocumentView::pixelWidth() const
@@ -63,7 +71,7 @@ int DocumentView::pageAt(double y) const
 
 std::vector<int> DocumentView::wantedPages() const
 {
-    const int count = document_ ? static_cast<int>(document_->aspects().size()) : 0;
+    const int count = static_cast<int>(aspects_.size());
     if (count == 0 || item().width() <= 0 || item().height() <= 0)
         return {};
     const double top = item().property("contentY").toDouble();
@@ -88,20 +96,21 @@ void DocumentView::drawSoon()
 {
     if (std::exchange(drawSoon_, true))
         return;
+    const auto laidOut = [this] {
+        drawSoon_ = false;
+        QMetaObject::invokeMethod(&item(), "forceLayout");
+        drawNext();
+    };
     // After the list has taken in the change of the event.
     QMetaObject::invokeMethod(
-        &item(),
-        [done = Callback<>(*this,
-                           [this] {
-                               drawSoon_ = false;
-                               QMetaObject::invokeMethod(&item(), "forceLayout");
-                               drawNext();
-                           })] { done(); },
-        Qt::QueuedConnection);
+        &item(), [done = Callback<>(*this, laidOut)] { done(); }, Qt::QueuedConnection);
 }
 
 void DocumentView::drawNext()
 {
+    // Until the sizes come, only the first page is drawn.
+    if (aspects_.empty())
+        return;
     const std::vector<int> wanted = wantedPages();
     bool forgot = false;
     for (auto held = drawings_.begin(); held != drawings_.end();) {
@@ -119,14 +128,18 @@ void DocumentView::drawNext()
         const auto held = drawings_.find(page);
         return held == drawings_.end() || (held->second.width != width && !held->second.source.isEmpty());
     });
-    if (drawing_ || needed == wanted.end())
-        return;
-    // One page at a time: the document is drawn by one thread only, and a page that scrolls away before its
-    // turn is never drawn.
+    if (!drawing_ && needed != wanted.end())
+        draw(*needed);
+}
+
+void DocumentView::draw(int page)
+{
+    // One page at a time, so that the viewer holds no more than one of the worker's threads for long, and a
+    // page that scrolls away before its turn is never drawn.
     drawing_ = true;
     stage().worker().run<QImage>(
-        task_, [document = document_, page = *needed, width] { return document->draw(page, width); },
-        [this, page = *needed, width](const QImage& image) { drawn(page, width, image); });
+        task_, [document = document_, page, width = pixelWidth()] { return document->draw(page, width); },
+        [this, page, width = pixelWidth()](const QImage& image) { drawn(page, width, image); });
 }
 
 void DocumentView::drawn(int page, int width, const QImage& image)

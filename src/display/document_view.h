@@ -11,9 +11,10 @@ class DocumentPages;
 /// Shows a local PDF document, page under page, or a picture, as wide as the view and scrollable. Any other
 /// file leaves it empty.
 ///
-/// Nothing of it is read or drawn on the app's thread. Once the file is open each page shows as a white
-/// sheet in its shape, and its drawing when that comes: first the pages on the screen, from the top, then
-/// the one after and the one before. Pages further away are let go.
+/// Nothing of it is read or drawn on the app's thread. Once the view has a width, the worker reads the
+/// pages' sizes and draws the first page. From then on each page shows as a white sheet in its shape, and
+/// its drawing when that comes: first the pages on the screen, from the top, then the one after and the one
+/// before. Pages further away are let go.
 class DocumentView final : public NativeView {
 public:
     DocumentView(Stage& stage, const QString& path);
@@ -26,7 +27,8 @@ private:
         int width = 0;
     };
 
-    void opened(std::shared_ptr<DocumentPages> document);
+    void open(const QString& path);
+    void draw(int page);
     /// Calls `drawNext` once the list has laid out what has changed.
     void drawSoon();
     /// Lets go of the drawings far from the screen, and hands the worker the nearest page that needs one.
@@ -42,6 +44,8 @@ private:
     void endCallbacks() override;
 
     std::shared_ptr<DocumentPages> document_;
+    /// Empty until the document is open.
+    std::vector<double> aspects_;
     std::map<int, Drawing> drawings_;
     /// Owns the opening, and then the one page that is being drawn.
     Tag task_;

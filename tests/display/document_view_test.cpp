@@ -51,9 +51,12 @@ QByteArray undecodableJpeg()
     return jpeg;
 }
 
-class DocumentViewTest : public NativeViewTest {
+using DocumentViewTest = NativeViewTest;
+
+/// The view's pages are read and drawn on the worker's threads.
+class DocumentViewOffThread : public NativeViewTest {
 protected:
-    ~DocumentViewTest() override { free(); }
+    ~DocumentViewOffThread() override { free(); }
 
     /// Keeps both of the worker's threads busy with other work until `free`.
     void holdTheWorker()
@@ -68,8 +71,12 @@ protected:
             release_.set_value();
     }
 
-    /// As it stands, without waiting for any drawing.
-    [[nodiscard]] QColor colorNowAt(QPoint point) { return user->stage().screenshot().pixelColor(point); }
+    /// As `colorAt`, without waiting for any drawing.
+    [[nodiscard]] QColor colorNowAt(QPoint point)
+    {
+        const QColor seen = user->stage().screenshot().pixelColor(point);
+        return QColor::fromRgbF(std::round(seen.redF()), std::round(seen.greenF()), std::round(seen.blueF()));
+    }
 
 private:
     Tag held_;
@@ -95,21 +102,20 @@ TEST_F(DocumentViewTest, PdfPagesFillTheWidthFollowAResizeAndScroll)
     awaitColor({100, 330}, Qt::magenta);
 }
 
-TEST_F(DocumentViewTest, APageIsAWhiteSheetInItsShapeUntilItsDrawingComes)
+TEST_F(DocumentViewOffThread, APageIsAWhiteSheetInItsShapeUntilItsDrawingComes)
 {
-    // Alone, the picture lies in the middle: 375 × 187.5 points, from 240 to 427.
-    show<DocumentView>(write("wide.png", pictureOf("png")));
-    const QColor background = colorNowAt({370, 100});
+    // Square pages: the first fills the screen's width down to 375, the second starts at 383.
+    show<DocumentView>(write("two.pdf", pdfOf({Qt::red, Qt::green})));
     holdTheWorker();
-    waitUntil([&] { return colorNowAt({370, 300}) == Qt::white; });
-    EXPECT_EQ(colorNowAt({5, 300}), Qt::white);
-    EXPECT_EQ(colorNowAt({370, 230}), background);
-    EXPECT_EQ(colorNowAt({370, 437}), background);
+    waitUntil([&] { return colorNowAt({370, 370}) == Qt::red; });
+    EXPECT_EQ(colorNowAt({370, 500}), Qt::white);
+    EXPECT_EQ(colorNowAt({5, 660}), Qt::white);
+    // Between the sheets.
+    EXPECT_NE(user->stage().screenshot().pixelColor(370, 379), QColor(Qt::white));
 
     free();
-    awaitColor({370, 300}, Qt::green);
-    EXPECT_EQ(colorAt({5, 300}), Qt::red);
-    EXPECT_EQ(colorNowAt({370, 230}), background);
+    awaitColor({370, 500}, Qt::green);
+    EXPECT_EQ(colorAt({5, 660}), Qt::green);
 }
 
 TEST_F(DocumentViewTest, APhotoIsTurnedAsItsExifSays)
