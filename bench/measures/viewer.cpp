@@ -81,17 +81,20 @@ struct Opening {
     double firstPage = 0;
 };
 
-/// From the tap on its row, until the viewer has slid in and settled; then back.
+/// From the tap on its row, until the viewer has slid in and settled; then back. The first page counts from
+/// the touch until the end of the frame that first draws it.
 Opening open(Phone& phone, const ViewerFile& file)
 {
     Opening opening;
     const QPointF row = phone.find(file.title).frame.center();
     phone.record();
+    // The touch is handled at once, as the event loop of a phone would; its frame comes when it is due.
+    const Clock::time_point tap = Clock::now();
     phone.tap(row);
-    phone.frame();
-    const Clock::time_point tap = phone.frameBegun();
-    for (const auto end = tap + kLongestWait; !showsADrawing(phone); phone.frame())
+    for (const auto end = tap + kLongestWait; !showsADrawing(phone);) {
+        phone.frame();
         require(Clock::now() < end, "the viewer shows its first page");
+    }
     opening.firstPage = std::chrono::duration<double, std::milli>(Clock::now() - tap).count();
     phone.settle();
     opening.frames = phone.recorded();

@@ -134,11 +134,7 @@ void Phone::launchTimed()
 void Phone::frame()
 {
     pacer_.awaitNextFrame();
-    const double before = std::exchange(unframed_, 0);
-    const auto start = std::chrono::steady_clock::now();
-    frameBegun_ = start - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double, std::milli>(before));
-    frames_.push_back(before + timed([&] {
+    frames_.push_back(std::exchange(unframed_, 0) + timed([&] {
                           clock_.step();
                           processEvents();
                           draw();

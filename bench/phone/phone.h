@@ -104,8 +104,6 @@ public:
     void draw() { drawFrame(stage().window()); }
     /// One timed frame, when it is due.
     void frame();
-    /// When the last frame began, counting the input that fell into it.
-    [[nodiscard]] std::chrono::steady_clock::time_point frameBegun() const { return frameBegun_; }
     /// Timed frames until nothing moves or is awaited, and a few more for the work that lands after.
     void settle();
 
@@ -131,7 +129,6 @@ private:
     double unframed_ = 0;
     Samples frames_;
     Duration recordedSince_{};
-    std::chrono::steady_clock::time_point frameBegun_;
 };
 
 } // namespace kob::bench

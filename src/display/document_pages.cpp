@@ -27,6 +27,7 @@ DocumentPages::~DocumentPages()
 
 void DocumentPages::openOnce()
 {
+    const std::scoped_lock lock(opening_);
     if (std::exchange(opened_, true))
         return;
     if ((picture_ = pictureSize(path_))) {
@@ -45,7 +46,6 @@ void DocumentPages::openOnce()
 
 std::vector<double> DocumentPages::aspects()
 {
-    const std::scoped_lock lock(mutex_);
     openOnce();
     std::vector<double> aspects;
     for (const auto& [size, number] : pages_)
@@ -55,7 +55,7 @@ std::vector<double> DocumentPages::aspects()
 
 QImage DocumentPages::draw(int page, int width)
 {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(drawing_);
     openOnce();
     if (page < 0 || page >= std::ssize(pages_))
         return {};
@@ -65,6 +65,15 @@ QImage DocumentPages::draw(int page, int width)
     pdf_.setScaledSize(atWidth(size, width));
     // Opaque, the screen draws it without blending, and nothing of what lies under it.
     return pdf_.jumpToImage(number) ? pdf_.read().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+QImage PagePictures::requestImage(const QString& id, QSize* size, const QSize& wanted)
+{
+    const int page = id.section('/', 0, 0).toInt();
+    const QString path = QUrl::fromPercentEncoding(id.section('/', 1).toUtf8());
+    QImage image = DocumentPages(path).draw(page, wanted.width());
+    *size = image.size();
+    return image;
 }
 
 QString PageDrawings::add(const QImage& drawing)

@@ -16,7 +16,7 @@ namespace kob {
 ///
 /// It is made on the app's thread, where it reads nothing, and used off it: it is opened when first asked
 /// for anything, which reads every page's size, and drawing a page takes many frames. It may be asked from
-/// any thread, one at a time.
+/// any thread. Pages are drawn one at a time, and the sizes never wait for a drawing.
 class DocumentPages {
 public:
     explicit DocumentPages(const QString& path);
@@ -32,23 +32,38 @@ public:
     [[nodiscard]] QImage draw(int page, int width);
 
 private:
+    /// Returns with the file open. After that, only drawings touch the reader.
     void openOnce();
 
-    std::mutex mutex_;
-    QString path_;
+    std::mutex opening_;
+    std::mutex drawing_;
     bool opened_ = false;
+    QString path_;
     std::optional<QSize> picture_;
     QFile file_;
     QImageReader pdf_;
-    /// Of the pages that can be shown, their sizes and their numbers in the file.
+    /// Of the pages that can be shown, their sizes and their numbers in the file. Set by the opening alone.
     std::vector<std::pair<QSize, int>> pages_;
+};
+
+/// Draws a page of a local file for QML at the width asked for, each time anew: the thumbnails of the photo
+/// chooser.
+class PagePictures final : public QQuickImageProvider {
+public:
+    static constexpr auto kId = "pages";
+
+    PagePictures() : QQuickImageProvider(Image) {}
+
+    /// `id` is the page's index, a slash and the percent-encoded path. Only the width of `wanted` counts. May
+    /// run on any thread, and takes long: for Images that load asynchronously.
+    QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override;
 };
 
 /// Hands the pages that the viewer has drawn to its Images, which ask for them by the source that `add`
 /// gave. It draws nothing itself.
 class PageDrawings final : public QQuickImageProvider {
 public:
-    static constexpr auto kId = "pages";
+    static constexpr auto kId = "drawings";
 
     PageDrawings() : QQuickImageProvider(Image) {}
 

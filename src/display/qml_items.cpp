@@ -43,6 +43,7 @@ QString appFamily()
 QmlItems::QmlItems() : family_(appFamily()), pageDrawings_(new PageDrawings)
 {
     engine_.addImportPath(resourceFolder() + "/qml");
+    engine_.addImageProvider(PagePictures::kId, new PagePictures);
     engine_.addImageProvider(PageDrawings::kId, pageDrawings_);
 }
 
