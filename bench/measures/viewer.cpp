@@ -9,12 +9,15 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <thread>
+
 namespace kob::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kLongestWait = 10s;
+constexpr int kPhases = 5;
 constexpr int kFlickFrames = 5;
 /// Of the glide, before the next flick: as a reader flicks on through a long document.
 constexpr int kMostGlideFrames = 30;
@@ -82,12 +85,14 @@ struct Opening {
 };
 
 /// From the tap on its row, until the viewer has slid in and settled; then back. The first page counts from
-/// the touch until the end of the frame that first draws it.
-Opening open(Phone& phone, const ViewerFile& file)
+/// the touch until the end of the frame that first draws it. The touch comes `phase` after a frame begins.
+Opening open(Phone& phone, const ViewerFile& file, Clock::duration phase)
 {
     Opening opening;
     const QPointF row = phone.find(file.title).frame.center();
     phone.record();
+    phone.frame();
+    std::this_thread::sleep_for(phase);
     // The touch is handled at once, as the event loop of a phone would; its frame comes when it is due.
     const Clock::time_point tap = Clock::now();
     phone.tap(row);
@@ -146,12 +151,16 @@ Results measureViewer(benchmark::State& state, Rig& rig)
     };
     std::map<std::pair<int, int>, Kept> kept;
     Samples rounds;
+    // A finger's touch falls anywhere within a frame: each round a fifth of a frame further on.
+    const auto phaseStep =
+        std::chrono::duration_cast<Clock::duration>(phones.front()->context().clock.frameLength()) / kPhases;
     for ([[maybe_unused]] const auto round : state) {
+        const Clock::duration phase = phaseStep * (std::ssize(rounds) % kPhases);
         double longest = 0;
         for (std::size_t device = 0; device < phones.size(); ++device) {
             Phone& phone = *phones[device];
             for (std::size_t which = 0; which < std::size(scenarios); ++which) {
-                const Opening opening = open(phone, scenarios[which].file);
+                const Opening opening = open(phone, scenarios[which].file, phase);
                 Kept& into = kept[{device, which}];
                 keep(into.frames, opening.frames);
                 into.firstPage.push_back(opening.firstPage);
