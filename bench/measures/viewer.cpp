@@ -198,6 +198,7 @@ Results measureViewer(benchmark::State& state, Rig& rig)
         while (!list.property("atYEnd").toBool())
             fling(phone, list);
         phone.settle();
+        require(showsADrawing(phone), "the last pages are drawn");
         results.frames.push_back({QString("flinging through a document of 300 pages in the viewer, on a %1")
                                       .arg(kScreens[device].name),
                                   phone.recorded()});
