@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRandomGenerator>
 
 namespace kob::bench {
@@ -18,6 +20,12 @@ constexpr int kRowsPerPage = 5;
 constexpr int kWordsPerRow = 118;
 constexpr QSize kPhotoPixels{4000, 3000};
 constexpr int kPhotoQuality = 90;
+constexpr int kScannedPages = 40;
+constexpr int kTextPages = 300;
+/// A4 at 150 dots per inch, as an office scanner gives it.
+constexpr QSize kScanPixels{1240, 1754};
+constexpr int kScanDpi = 150;
+constexpr int kLinesPerPage = 48;
 /// Clear of the sample's ids.
 constexpr int kFirstId = 10'000;
 
@@ -132,6 +140,18 @@ QJsonObject largeFileShare(QJsonObject sample)
     const QJsonObject model = firstOf(sample.value("records"));
     append(sample, "records", category(kLongCategory, 500, 11, model));
     append(sample, "records", category(kShortCategory, 50, 12, model));
+    QJsonArray viewed;
+    for (const ViewerFile& file : kViewerFiles) {
+        QJsonObject record = model;
+        record["Fileshare_c_id"] = "13";
+        record["Fileshare_c_nome"] = kViewerCategory;
+        record["Fileshare_id"] = file.id;
+        record["Fileshare_titolo"] = file.title;
+        record["Fileshare_nome"] = file.title;
+        record["Fileshare_estensione"] = file.extension;
+        viewed << record;
+    }
+    append(sample, "records", viewed);
     return sample;
 }
 
@@ -162,6 +182,73 @@ QByteArray largePhoto()
     QBuffer jpeg;
     photo.save(&jpeg, "JPEG", kPhotoQuality);
     return jpeg.data();
+}
+
+namespace {
+
+/// Grey paper with a little grain, and lines of text that are only pixels.
+QImage scannedPage(int number)
+{
+    constexpr int kGrain = 12;
+    QImage page(kScanPixels, QImage::Format_RGB32);
+    QRandomGenerator random(number);
+    for (int y = 0; y < page.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(page.scanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            const int shade = 236 + random.bounded(kGrain);
+            line[x] = qRgb(shade, shade, shade - 4);
+        }
+    }
+    QPainter painter(&page);
+    QFont font;
+    font.setPixelSize(page.height() / (kLinesPerPage * 3 / 2));
+    painter.setFont(font);
+    const int margin = page.width() / 10;
+    for (int row = 0; row < kLinesPerPage; ++row)
+        painter.drawText(QRect(margin, margin + row * font.pixelSize() * 3 / 2, page.width() - 2 * margin,
+                               font.pixelSize() * 3 / 2),
+                         Qt::AlignLeft | Qt::AlignVCenter, words(12, number * kLinesPerPage + row));
+    return page;
+}
+
+/// A4 pages, drawn in turn.
+template <class DrawPage>
+QByteArray pdfOf(int pages, DrawPage drawPage)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins({});
+    writer.setResolution(kScanDpi);
+    QPainter painter(&writer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        drawPage(painter, page);
+    }
+    painter.end();
+    return pdf.data();
+}
+
+} // namespace
+
+QByteArray contentOf(const ViewerFile& file)
+{
+    const std::string_view id = file.id;
+    if (id == kPhotoFile.id)
+        return largePhoto();
+    if (id == kScannedDocument.id)
+        return pdfOf(kScannedPages, [](QPainter& painter, int page) {
+            painter.drawImage(painter.viewport(), scannedPage(page));
+        });
+    return pdfOf(kTextPages, [](QPainter& painter, int page) {
+        const QRect area = painter.viewport().adjusted(150, 150, -150, -150);
+        QFont font;
+        font.setPointSize(10);
+        painter.setFont(font);
+        painter.drawText(area, Qt::TextWordWrap, words(500, page));
+    });
 }
 
 QJsonObject withHeaderValue(QJsonObject record, const QString& key, const QString& value)

@@ -21,6 +21,7 @@ constexpr Measure kMeasures[] = {
     {"answer", measureAnswer, 60},
     {"search", measureSearch, 30},
     {"opening", measureOpening, 5},
+    {"viewer", measureViewer, 5},
     {"read", measureRead, 15},
     {"landing", measureReadDuringFling, 10},
     {"documents", measureDocumentReads, 10},

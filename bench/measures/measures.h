@@ -17,6 +17,7 @@ namespace kob::bench {
 [[nodiscard]] Results measureAnswer(benchmark::State& state, Rig& rig);
 [[nodiscard]] Results measureSearch(benchmark::State& state, Rig& rig);
 [[nodiscard]] Results measureOpening(benchmark::State& state, Rig& rig);
+[[nodiscard]] Results measureViewer(benchmark::State& state, Rig& rig);
 
 [[nodiscard]] Results measureRead(benchmark::State& state, Rig& rig);
 [[nodiscard]] Results measureReadDuringFling(benchmark::State& state, Rig& rig);

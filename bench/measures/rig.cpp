@@ -30,6 +30,10 @@ void logInWithDocuments(const Settings& settings, const server::StandInServer& s
         QFile copy(context.documents.path(file.localName()));
         require(copy.open(QIODevice::WriteOnly), "a document is written");
     }
+    // The viewer opens these, so they have their content.
+    for (const ViewerFile& file : kViewerFiles)
+        require(context.documents.write(FileName::outside(file.localName()), contentOf(file)),
+                "a document to view is written");
 }
 
 void recordLargeInspection(const Context& context)

@@ -22,7 +22,7 @@ constexpr double kFlickSpeed = 70;
 Settings onLargeScreen(Settings settings)
 {
     Hardware hardware = settings.device.hardware();
-    hardware.pixels = {1125, 2436};
+    hardware.pixels = settings.device.isTablet() ? QSize(2304, 3072) : QSize(1125, 2436);
     settings.device = Device(hardware);
     return settings;
 }

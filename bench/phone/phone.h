@@ -21,8 +21,8 @@ private:
     std::chrono::steady_clock::time_point due_ = std::chrono::steady_clock::now();
 };
 
-/// The real app on a screen of 1125 × 2436 pixels. A frame is drawn only when asked for, so that it can be
-/// timed.
+/// The real app on a screen of 1125 × 2436 pixels, or 2304 × 3072 for a tablet. A frame is drawn only when
+/// asked for, so that it can be timed.
 ///
 /// Between `record` and `recorded`, every frame is timed: all that the app's thread does after the frame
 /// before it, from the input and the server's answers to its timers, its motion and the drawing. The

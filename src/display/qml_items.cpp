@@ -40,10 +40,11 @@ QString appFamily()
 
 } // namespace
 
-QmlItems::QmlItems() : family_(appFamily())
+QmlItems::QmlItems() : family_(appFamily()), pageDrawings_(new PageDrawings)
 {
     engine_.addImportPath(resourceFolder() + "/qml");
-    engine_.addImageProvider(DocumentPages::kId, new DocumentPages);
+    engine_.addImageProvider(PagePictures::kId, new PagePictures);
+    engine_.addImageProvider(PageDrawings::kId, pageDrawings_);
 }
 
 std::unique_ptr<QQuickItem> QmlItems::create(const QString& component)

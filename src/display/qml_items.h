@@ -13,6 +13,8 @@
 
 namespace kob {
 
+class PageDrawings;
+
 /// Makes Quick items from the components in display/qml/, each compiled once, when first needed.
 class QmlItems {
 public:
@@ -26,12 +28,16 @@ public:
     /// Loads one more face at one more of the sizes that texts come in, and shapes a word in it, so that
     /// the first page to show that style does not wait for it. False once all of them are loaded.
     bool loadNextStyle();
+    /// Where the document viewer puts the pages that it has drawn.
+    [[nodiscard]] PageDrawings& pageDrawings() { return *pageDrawings_; }
 
 private:
     QString family_;
     /// Those loaded ahead. Held, they stay in Qt's cache of fonts.
     std::vector<QFont> loaded_;
     QQmlEngine engine_;
+    /// Owned by the engine.
+    PageDrawings* pageDrawings_;
     std::map<QString, QQmlComponent> components_;
 };
 

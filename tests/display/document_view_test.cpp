@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <future>
+
 namespace kob::test {
 namespace {
 
@@ -51,6 +53,38 @@ QByteArray undecodableJpeg()
 
 using DocumentViewTest = NativeViewTest;
 
+/// The view's pages are read and drawn on the worker's threads.
+class DocumentViewOffThread : public NativeViewTest {
+protected:
+    ~DocumentViewOffThread() override { free(); }
+
+    /// Keeps both of the worker's threads busy with other work until `free`.
+    void holdTheWorker()
+    {
+        for (int thread = 0; thread < Context::kWorkerThreads; ++thread)
+            user->context().worker.run<int>(
+                held_, [freed = freed_] { return (freed.wait(), 0); }, [](int) {});
+    }
+    void free()
+    {
+        if (!std::exchange(free_, true))
+            release_.set_value();
+    }
+
+    /// As `colorAt`, without waiting for any drawing.
+    [[nodiscard]] QColor colorNowAt(QPoint point)
+    {
+        const QColor seen = user->stage().screenshot().pixelColor(point);
+        return QColor::fromRgbF(std::round(seen.redF()), std::round(seen.greenF()), std::round(seen.blueF()));
+    }
+
+private:
+    Tag held_;
+    std::promise<void> release_;
+    std::shared_future<void> freed_ = release_.get_future().share();
+    bool free_ = false;
+};
+
 TEST_F(DocumentViewTest, PdfPagesFillTheWidthFollowAResizeAndScroll)
 {
     auto& view =
@@ -66,6 +100,22 @@ TEST_F(DocumentViewTest, PdfPagesFillTheWidthFollowAResizeAndScroll)
     for (int drags = 0; drags < 2; ++drags)
         user->drag({100, 650}, {100, 10});
     awaitColor({100, 330}, Qt::magenta);
+}
+
+TEST_F(DocumentViewOffThread, APageIsAWhiteSheetInItsShapeUntilItsDrawingComes)
+{
+    // Square pages: the first fills the screen's width down to 375, the second starts at 383.
+    show<DocumentView>(write("two.pdf", pdfOf({Qt::red, Qt::green})));
+    holdTheWorker();
+    waitUntil([&] { return colorNowAt({370, 370}) == Qt::red; });
+    EXPECT_EQ(colorNowAt({370, 500}), Qt::white);
+    EXPECT_EQ(colorNowAt({5, 660}), Qt::white);
+    // Between the sheets.
+    EXPECT_NE(user->stage().screenshot().pixelColor(370, 379), QColor(Qt::white));
+
+    free();
+    awaitColor({370, 500}, Qt::green);
+    EXPECT_EQ(colorAt({5, 660}), Qt::green);
 }
 
 TEST_F(DocumentViewTest, APhotoIsTurnedAsItsExifSays)

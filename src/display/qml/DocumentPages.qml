@@ -3,9 +3,11 @@ import QtQuick
 ListView {
     id: view
 
-    /// Each has a `source` and an `aspect`: its height divided by its width.
+    /// Each has an `aspect`: its height divided by its width.
     property var pages: []
-    property real pixelsPerPoint: 1
+    /// By the page's number, the source of its drawing; empty for a page that does not draw, which shows
+    /// nothing. A page without a drawing yet is a white sheet.
+    property var drawings: ({})
 
     model: pages
     spacing: 8
@@ -17,6 +19,7 @@ ListView {
 
         required property int index
         required property var modelData
+        readonly property var drawing: view.drawings[index]
 
         width: view.width
         // A page that is alone lies in the middle.
@@ -36,17 +39,12 @@ ListView {
             anchors.centerIn: parent
             width: parent.width
             height: width * slot.modelData.aspect
-            visible: image.status !== Image.Error
+            visible: slot.drawing !== ""
 
             Image {
-                id: image
-
                 anchors.fill: parent
-                source: width > 0 ? slot.modelData.source : ""
-                sourceSize.width: width * view.pixelsPerPoint / Screen.devicePixelRatio
+                source: slot.drawing || ""
                 cache: false
-                // The viewer opens with its first screen drawn; no later page holds up the scrolling.
-                asynchronous: slot.index > 1
             }
         }
     }
